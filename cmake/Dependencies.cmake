@@ -1,0 +1,11 @@
+# tools/setup.sh installs all of these.
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 2.26 REQUIRED)
+pkg_check_modules(SdlExtensions REQUIRED IMPORTED_TARGET SDL2_image>=2.6 SDL2_ttf>=2.20)
+find_package(CURL 7.87 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(tsl-ordered-map REQUIRED)
+find_package(CLI11 REQUIRED)
