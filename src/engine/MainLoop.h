@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/Engine.h"
+#include "engine/draw/Renderer.h"
+
+union SDL_Event;
+
+namespace kelvarin {
+
+/// Runs the engine in a window, in real time, until the game quits. It sleeps between frames.
+class MainLoop {
+public:
+    MainLoop(Engine& engine, Display& display);
+
+    void Run();
+
+private:
+    using Moment = std::chrono::steady_clock::time_point;
+
+    void PlayShown();
+    void PlayMinimized();
+    /// The seconds since it was last asked.
+    float TakeElapsed();
+
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
+    void HandlePointer(const SDL_Event& event);
+    void HandleKeyboard(const SDL_Event& event);
+    void TellSystem();
+
+    Engine& _engine;
+    Display& _display;
+    Renderer _renderer;
+    Moment _lastFrame;
+    Moment _nextFrame;
+    float _secondsOwed = 0;
+};
+
+}  // namespace kelvarin

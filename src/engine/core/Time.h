@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kelvarin {
+
+/// Time as the game plays it: it moves once a frame and stands still while the game is paused.
+class Time {
+public:
+    /// The seconds that this frame covers.
+    static float Delta() { return _delta; }
+    /// The seconds played since the engine started.
+    static double Now() { return _now; }
+    static std::uint64_t Frame() { return _frame; }
+
+private:
+    friend class Engine;
+
+    static inline float _delta = 0;
+    static inline double _now = 0;
+    static inline std::uint64_t _frame = 0;
+};
+
+}  // namespace kelvarin

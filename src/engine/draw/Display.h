@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace kelvarin {
+
+/// The game's window.
+class Display {
+public:
+    /// A resizable window on the desktop. Without a size it is as large as fits there at 9:16.
+    static Display Open(const std::string& title, std::optional<Size2> size);
+    /// One that nobody sees and that needs no desktop, for screenshots and benchmarks.
+    static Display Offscreen(Size2 size);
+
+    /// May be more than the window's size on a dense screen.
+    Size2 PixelSize() const;
+    /// Pixels for each unit that the system measures the window and the mouse in.
+    Vec2 PixelDensity() const;
+
+    SDL_Renderer& NativeRenderer() const { return *_renderer; }
+
+private:
+    struct VideoSystem {
+        VideoSystem();
+        VideoSystem(const VideoSystem&) = delete;
+        ~VideoSystem();
+    };
+
+    Display(const std::string& title, std::optional<Size2> size, bool visible);
+
+    VideoSystem _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+};
+
+}  // namespace kelvarin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/draw/Atlas.h"
+
+namespace kelvarin {
+
+/// One frame as quads in window pixels, cut into runs that can each be drawn with one call.
+struct DrawList {
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Pixel color;
+    };
+
+    struct Batch {
+        SDL_Texture* texture;
+        Rect clip;
+        size_t firstVertex;
+        size_t vertexCount;
+    };
+
+    /// Four for each quad.
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+/// What drawables draw with: it fills a draw list, back to front.
+class Painter {
+public:
+    /// `pixelScale` is window pixels per design pixel.
+    Painter(Atlas& atlas, DrawList& list, float pixelScale, const Rect& clip)
+        : _atlas(atlas), _list(list), _pixelScale(pixelScale), _clip(clip) {}
+
+    const AtlasRegion& Picture(const Sprite& sprite, float scale) { return _atlas.Picture(sprite, scale); }
+    const AtlasRegion& Glyph(char32_t code, int size, int outline) { return _atlas.Glyph(code, size, outline); }
+
+    /// Window pixels per design pixel at which to rasterise for a node of the canvas. A node that pops in from nothing
+    /// uses the rasters of its full size throughout.
+    float RasterScale(const Affine& toPixels) const;
+
+    void Quad(const Affine& toPixels, const Rect& box, SDL_Texture* texture, const Rect& uv, Color color);
+    void Solid(const Affine& toPixels, const Rect& box, Color color);
+
+    const Rect& Clip() const { return _clip; }
+    void SetClip(const Rect& pixels) { _clip = pixels; }
+    bool IsVisible(const Affine& toPixels, const Rect& box) const { return toPixels.Bounds(box).Overlaps(_clip); }
+
+private:
+    Atlas& _atlas;
+    DrawList& _list;
+    float _pixelScale;
+    Rect _clip;
+};
+
+}  // namespace kelvarin

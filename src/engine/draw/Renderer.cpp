@@ -1,0 +1,137 @@
+#include "engine/draw/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
+
+namespace kelvarin {
+
+namespace {
+
+/// Beside the portrait view in a wider window.
+constexpr Pixel surround{0x2A, 0x19, 0x10, 0xFF};
+
+constexpr float pressedScale = 0.95f;
+constexpr Color pressedTint{0.86f, 0.86f, 0.86f, 1};
+
+SDL_Rect ToPixels(const Rect& box) {
+    const Size2 min = glm::round(box.min);
+    const Size2 size = Size2(glm::round(box.max)) - min;
+    return {min.x, min.y, size.x, size.y};
+}
+
+}  // namespace
+
+Renderer::Renderer(Display& display) : _display(display), _atlas(display.NativeRenderer()) {}
+
+void Renderer::Draw() {
+    Prepare();
+    Submit();
+    SDL_RenderPresent(&_display.NativeRenderer());
+}
+
+Bitmap Renderer::Capture() {
+    Prepare();
+    Submit();
+    Bitmap frame(_display.PixelSize());
+    if (SDL_RenderReadPixels(&_display.NativeRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, &frame.At(0, 0),
+                             frame.Pitch()) != 0)
+        throw Failure("cannot read the frame: {}", SDL_GetError());
+    return frame;
+}
+
+const DrawList& Renderer::Prepare() {
+    const Screen& screen = Screen::Get();
+    if (std::exchange(_atlasScale, screen.PixelScale()) != screen.PixelScale()) _atlas.Clear();
+    _atlas.BeginFrame();
+    _list.vertices.clear();
+    _list.batches.clear();
+
+    Painter painter(_atlas, _list, screen.PixelScale(), screen.ToPixels().Bounds(screen.Bounds()));
+    PaintWorld(painter);
+    if (const Canvas* canvas = Canvas::Main()) PaintCanvas(painter, canvas->GetNode(), screen.ToPixels(), Color::white);
+    return _list;
+}
+
+void Renderer::PaintWorld(Painter& painter) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Screen& screen = Screen::Get();
+    painter.Solid(screen.ToPixels(), screen.Bounds(), camera->background);
+
+    _worldItems.clear();
+    _worldOrder.clear();
+    const Canvas* canvas = Canvas::Main();
+    const Affine view = screen.ToPixels() * camera->View();
+    for (const auto& node : Scene::Get().Root().Children())
+        if (!canvas || node.get() != &canvas->GetNode()) CollectWorld(*node, view, 1);
+
+    std::sort(_worldOrder.begin(), _worldOrder.end());
+    for (const WorldOrder& order : _worldOrder) {
+        const WorldItem& item = _worldItems[order.item];
+        item.drawable->Draw(painter, item.toPixels, Color::white.WithAlpha(item.opacity));
+    }
+}
+
+void Renderer::CollectWorld(const Node& node, const Affine& parent, float opacity) {
+    opacity *= node.opacity;
+    if (!node.IsActive() || opacity <= 0) return;
+    const Affine toPixels = parent * node.LocalTransform();
+    if (Drawable* drawable = node.GetDrawable(); drawable && drawable->IsLive()) {
+        _worldOrder.push_back({drawable->DrawingDepth(), _worldItems.size()});
+        _worldItems.push_back({drawable, toPixels, opacity});
+    }
+    for (const auto& child : node.Children()) CollectWorld(*child, toPixels, opacity);
+}
+
+void Renderer::PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint) {
+    tint.a *= node.opacity;
+    if (!node.IsActive() || tint.a <= 0) return;
+    Affine toPixels = parent * node.LocalTransform();
+    if (toPixels.IsFlat()) return;
+
+    const RectTransform& box = node.Box();
+    if (box.looksPressed) {
+        toPixels.linear *= pressedScale;
+        tint = tint * pressedTint;
+    }
+    if (Drawable* drawable = node.GetDrawable(); drawable && drawable->IsLive())
+        drawable->Draw(painter, toPixels, tint);
+
+    const Rect outerClip = painter.Clip();
+    if (box.clipsChildren) painter.SetClip(outerClip.Intersection(toPixels.Bounds(box.Bounds())));
+    if (!painter.Clip().IsEmpty())
+        for (const auto& child : node.Children()) PaintCanvas(painter, *child, toPixels, tint);
+    painter.SetClip(outerClip);
+}
+
+void Renderer::Submit() {
+    SDL_Renderer* renderer = &_display.NativeRenderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+    SDL_RenderClear(renderer);
+
+    for (const DrawList::Batch& batch : _list.batches) {
+        const size_t indexCount = batch.vertexCount / 4 * 6;
+        while (_indices.size() < indexCount) {
+            const int first = static_cast<int>(_indices.size() / 6 * 4);
+            _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+
+        const SDL_Rect clip = ToPixels(batch.clip);
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+
+        const DrawList::Vertex& vertex = _list.vertices[batch.firstVertex];
+        constexpr int stride = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(renderer, batch.texture, &vertex.position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&vertex.color), stride, &vertex.uv.x, stride,
+                              static_cast<int>(batch.vertexCount), _indices.data(), static_cast<int>(indexCount),
+                              sizeof(int));
+    }
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/draw/Display.h"
+#include "engine/draw/Drawable.h"
+#include "engine/draw/Painter.h"
+
+namespace kelvarin {
+
+/// Draws the scene: the world through the main camera, then the canvas over it. It only reads the scene, so the game
+/// plays the same with it and without.
+class Renderer {
+public:
+    explicit Renderer(Display& display);
+
+    /// Prepares, submits and shows one frame.
+    void Draw();
+    /// The frame as it would be shown.
+    Bitmap Capture();
+
+    /// Walks the scene and builds the frame's vertex lists.
+    const DrawList& Prepare();
+    /// Hands the prepared frame to the graphics driver, one call for each batch.
+    void Submit();
+
+    /// For when the driver has lost its textures.
+    void ForgetTextures() { _atlas.Clear(); }
+
+private:
+    struct WorldItem {
+        Drawable* drawable;
+        Affine toPixels;
+        float opacity;
+    };
+
+    struct WorldOrder {
+        Drawable::Depth depth;
+        size_t item;
+
+        auto operator<=>(const WorldOrder&) const = default;
+    };
+
+    void PaintWorld(Painter& painter);
+    void CollectWorld(const Node& node, const Affine& parent, float opacity);
+    void PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint);
+
+    Display& _display;
+    Atlas _atlas;
+    float _atlasScale = 0;
+    DrawList _list;
+    std::vector<int> _indices;
+    std::vector<WorldItem> _worldItems;
+    std::vector<WorldOrder> _worldOrder;
+};
+
+}  // namespace kelvarin
