@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "platform/DataFolderLock.h"
+#include "platform/Platform.h"
+
+namespace kelvarin {
+
+/// The game put together: the engine, the platform and the game's components, over one data folder. It has no window
+/// of its own, so the executable and the tests run the very same thing.
+class Application {
+public:
+    /// The files of `extraAssets`, if it is given, hide the game's own.
+    explicit Application(const Options& options, const std::filesystem::path& extraAssets = {});
+
+    /// Loads the first scene. Broken content throws.
+    void Start();
+
+    /// Plays in a window until the player closes it.
+    void RunInWindow();
+
+private:
+    std::optional<Size2> _windowSize;
+    Engine _engine;
+    DataFolderLock _lock;
+    Platform _platform;
+};
+
+}  // namespace kelvarin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/world/Camera.h"
+
+namespace kelvarin {
+
+/// The one component of the first scene. It builds what every later scene relies on: the camera, the canvas, and
+/// "GameRoot" with the services.
+class Boot : public Component {
+public:
+    int targetFrameRate = 60;
+
+    void Awake() override { Init(); }
+
+private:
+    void Init() const;
+    static Camera& LoadCamera();
+    static void LoadCanvas();
+};
+
+}  // namespace kelvarin
