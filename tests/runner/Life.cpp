@@ -1,0 +1,126 @@
+#include "runner/Life.h"
+
+#include <cstdlib>
+
+#include "engine/core/Clock.h"
+#include "gallery/Gallery.h"
+#include "runner/Conditions.h"
+#include "support/Drive.h"
+
+namespace kelvarin {
+
+namespace {
+
+/// A scenario measures from the top left, as a screenshot does.
+Vec2 ReadPoint(LineReader& line) {
+    const auto x = line.Number<float>("a coordinate");
+    return {x, Screen::Get().Size().y - line.Number<float>("a coordinate")};
+}
+
+void Await(float seconds, const Condition& condition) {
+    if (!Drive::WaitUntil(seconds, [&] { return !condition(); })) throw Failure("{}", *condition());
+}
+
+/// Reads a command of the form "PATH VALUE".
+template <class Value, class Operation>
+std::function<void()> OnNode(LineReader& line, std::string_view what, Operation operation) {
+    std::string path = line.Word("a path");
+    Value value;
+    if constexpr (std::is_arithmetic_v<Value>) {
+        value = line.Number<Value>(what);
+    } else {
+        value = line.Word(what);
+    }
+    return [=] { operation(Drive::Visible(path), value); };
+}
+
+}  // namespace
+
+Life::Life(const ScenarioSetup& setup, Progress& progress) : _setup(setup), _progress(progress) {
+    Log::Redirect([this](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) _loggedErrors += fmt::format("\n  {}", text);
+        if (level == Log::Level::Warning) fmt::print(stderr, "warning: {}\n", text);
+    });
+}
+
+Life::~Life() {
+    Log::Redirect({});
+}
+
+void Life::Play(std::span<const ScriptLine> script) {
+    if (_progress.hasStarted) Start();
+    for (; _progress.line < script.size(); ++_progress.line) {
+        LineReader line(script[_progress.line].text);
+        const std::string command = line.Word("a command");
+        if (ReadSetting(command, line)) continue;
+        if (!_application) Start();
+        const Action action = ReadCommand(command, line);
+        line.ExpectEnd();
+        action();
+        if (!_loggedErrors.empty()) throw Failure("the game logged an error:{}", _loggedErrors);
+    }
+}
+
+bool Life::ReadSetting(std::string_view command, LineReader& line) {
+    if (command != "seed" && command != "clock") return false;
+    if (_application) throw Failure("{} has to come before the game starts", command);
+    if (command == "seed") _progress.seed = line.Number<std::uint32_t>("a seed");
+    if (command == "clock") _progress.clock = line.Number<std::int64_t>("a Unix time");
+    line.ExpectEnd();
+    return true;
+}
+
+Life::Action Life::ReadCommand(std::string_view command, LineReader& line) {
+    if (command == "tap") return [path = line.Word("a path")] { Drive::Tap(path); };
+    if (command == "hold") return OnNode<float>(line, "seconds", Drive::Hold);
+    if (command == "type") return OnNode<std::string>(line, "a text", Drive::Type);
+    if (command == "slide") return OnNode<float>(line, "a fraction", Drive::Slide);
+    if (command == "choose") return OnNode<int>(line, "an index", Drive::Choose);
+    if (command == "drag") {
+        const Vec2 from = ReadPoint(line);
+        const Vec2 to = ReadPoint(line);
+        return std::bind_front(Drive::Drag, from, to, line.Number<float>("seconds"));
+    }
+    if (command == "wait") return std::bind_front(Drive::Wait, line.Number<float>("seconds"));
+    if (command == "expect" || command == "until") {
+        const float seconds = command == "until" ? line.Number<float>("seconds") : 0;
+        return std::bind_front(Await, seconds, ReadCondition(line));
+    }
+    if (command == "restart") return std::bind_front(&Life::Restart, this, line.Number<std::int64_t>("whole seconds"));
+    if (command == "screenshot") return std::bind_front(&Life::Screenshot, this, line.Word("a name"));
+    if (command == "gallery")
+        return [] {
+            Gallery::Open();
+            Drive::Step();
+        };
+    throw Failure("unknown command {}", command);
+}
+
+void Life::Start() {
+    Clock::Replace([start = _progress.clock] { return start + static_cast<std::int64_t>(Time::Now()); });
+    _progress.hasStarted = true;
+    _application.emplace(Options{.dataFolder = _setup.dataFolder, .size = _setup.size, .seed = _progress.seed},
+                         Gallery::AssetFolder());
+    _application->Start();
+    Drive::Step();
+    if (!_loggedErrors.empty()) throw Failure("the game logged an error at its start:{}", _loggedErrors);
+}
+
+void Life::Restart(std::int64_t seconds) {
+    _progress.clock = Clock::UnixTime() + seconds;
+    ++_progress.line;
+    std::_Exit(restartExitCode);
+}
+
+void Life::Screenshot(const std::string& name) {
+    if (name.find('/') != std::string::npos) throw Failure("a screenshot's name holds no \"/\"");
+    if (_setup.shotsFolder.empty()) return;
+    if (!_display) {
+        _display.reset(new Display(Display::Offscreen(_setup.size)));
+        _renderer.emplace(*_display);
+    }
+    std::filesystem::create_directories(_setup.shotsFolder);
+    _renderer->Capture().SavePng(_setup.shotsFolder / (name + ".png"));
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "app/Application.h"
+#include "engine/draw/Renderer.h"
+#include "runner/Script.h"
+
+namespace kelvarin {
+
+struct ScenarioSetup {
+    std::filesystem::path dataFolder;
+    /// Empty for no screenshots.
+    std::filesystem::path shotsFolder;
+    Size2 size{1080, 1920};
+};
+
+/// What outlasts a restart, apart from the data folder. It is plain data that lies in memory shared between processes.
+struct Progress {
+    /// The index of the line that is being played, or is next.
+    size_t line = 0;
+    std::uint32_t seed = 1;
+    /// The Unix time at which the game starts: by default noon of 2026-01-01 in UTC+8.
+    std::int64_t clock = 1767240000;
+    bool hasStarted = false;
+};
+
+/// One life of the game under a scenario: from its start to the end of the script, or to a `restart`.
+class Life {
+public:
+    static constexpr int restartExitCode = 75;
+
+    Life(const ScenarioSetup& setup, Progress& progress);
+    Life(const Life&) = delete;
+    Life& operator=(const Life&) = delete;
+    ~Life();
+
+    /// Plays on from `progress.line`, and throws at the first line that does not hold. A `restart` does not return: it
+    /// ends the process on the spot, as a kill would.
+    void Play(std::span<const ScriptLine> script);
+
+private:
+    using Action = std::function<void()>;
+
+    bool ReadSetting(std::string_view command, LineReader& line);
+    Action ReadCommand(std::string_view command, LineReader& line);
+    void Start();
+    void Restart(std::int64_t seconds);
+    void Screenshot(const std::string& name);
+
+    const ScenarioSetup& _setup;
+    Progress& _progress;
+    std::string _loggedErrors;
+    std::optional<Application> _application;
+    std::unique_ptr<Display> _display;
+    std::optional<Renderer> _renderer;
+};
+
+}  // namespace kelvarin

@@ -1,0 +1,93 @@
+#include <cstdlib>
+#include <cstring>
+
+#include <CLI/CLI.hpp>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runner/Life.h"
+#include "support/TempFolder.h"
+
+namespace kelvarin {
+namespace {
+
+/// Plays a scenario, each life of the game in a process of its own: nothing but the data folder survives a restart, and
+/// even a crash is reported with its line.
+class Scenario {
+public:
+    Scenario(std::filesystem::path file, ScenarioSetup setup)
+        : _file(std::move(file)), _script(ReadScript(_file)), _setup(std::move(setup)) {
+        void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) throw Failure("cannot share memory: {}", std::strerror(errno));
+        if (_script.empty()) throw Failure("{} holds no command", _file.string());
+        _progress = new (shared) Progress;
+    }
+
+    bool Run() {
+        for (;;) {
+            const pid_t life = fork();
+            if (life == 0) std::exit(Live());
+            int status = 0;
+            if (life < 0 || waitpid(life, &status, 0) < 0)
+                throw Failure("cannot run the game: {}", std::strerror(errno));
+
+            if (WIFSIGNALED(status)) return Fail(fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
+            const int code = WEXITSTATUS(status);
+            if (code == EXIT_SUCCESS || code == reportedExitCode) return code == EXIT_SUCCESS;
+            if (code != Life::restartExitCode) return Fail(fmt::format("the game exited with {}", code));
+        }
+    }
+
+private:
+    static constexpr int reportedExitCode = Life::restartExitCode + 1;
+
+    int Live() {
+        try {
+            Life(_setup, *_progress).Play(_script);
+            return EXIT_SUCCESS;
+        } catch (const std::exception& failure) {
+            Fail(failure.what());
+            return reportedExitCode;
+        }
+    }
+
+    bool Fail(std::string_view finding) const {
+        const ScriptLine& line = _script[std::min(_progress->line, _script.size() - 1)];
+        fmt::print(stderr, "{}:{}: {}\n  {}\n", _file.string(), line.number, line.text, finding);
+        return false;
+    }
+
+    std::filesystem::path _file;
+    std::vector<ScriptLine> _script;
+    ScenarioSetup _setup;
+    Progress* _progress = nullptr;
+};
+
+int Main(int argc, char** argv) {
+    std::string file;
+    std::string shots;
+    std::string size = "1080x1920";
+    CLI::App parser("Plays a scenario against the game. docs/testing.md has the commands.", "kelvarin-scenario");
+    parser.add_option("FILE", file, "The scenario")->required();
+    parser.add_option("--shots", shots, "Write screenshots into this folder")->type_name("DIR");
+    parser.add_option("--size", size, "The size of the screen")->type_name("WxH");
+    CLI11_PARSE(parser, argc, argv);
+
+    const auto pixels = Screen::ParseSize(size);
+    if (!pixels) throw Failure("--size: expected a size such as 540x960");
+    const TempFolder dataFolder;
+    return Scenario(file, {dataFolder.Path(), shots, *pixels}).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace kelvarin
+
+int main(int argc, char** argv) {
+    try {
+        return kelvarin::Main(argc, argv);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "kelvarin-scenario: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,31 @@
+#include "support/EngineTest.h"
+
+#include <fstream>
+
+#include "engine/ui/Canvas.h"
+
+namespace kelvarin {
+
+EngineTest::EngineTest() {
+    Clock::Replace([this] { return unixTime; });
+}
+
+void EngineTest::WriteAsset(const std::string& path, std::string_view content) const {
+    std::filesystem::create_directories((assetFolder / path).parent_path());
+    std::ofstream(assetFolder / path) << content;
+}
+
+Node& EngineTest::MakeUnder(Node& parent, std::string_view xml) {
+    const std::string path = fmt::format("Made{}", ++_templates);
+    WriteAsset(path + ".xml", xml);
+    return Instantiate(path, parent);
+}
+
+Node& EngineTest::MakeUi(std::string_view xml) {
+    if (!Canvas::Main()) Make("<Canvas/>");
+    Node& node = MakeUnder(Canvas::Main()->GetNode(), xml);
+    Canvas::UpdateLayout();
+    return node;
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,59 @@
+#include "support/LoopbackServer.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/core/Failure.h"
+#include "support/Drive.h"
+
+namespace kelvarin {
+
+using namespace std::chrono_literals;
+
+LoopbackServer::LoopbackServer(const Handler& handler, std::unique_ptr<httplib::Server> server)
+    : _server(std::move(server)) {
+    setenv("no_proxy", "*", 1);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    _server->set_keep_alive_max_count(1);
+    _server->Get(".*", handler);
+    // Through a reader, because the library itself refuses a form of more than a few kilobytes.
+    _server->Post(".*",
+                  [handler](httplib::Request request, httplib::Response& response, const httplib::ContentReader& read) {
+                      read([&](const char* data, size_t length) { return request.body.append(data, length), true; });
+                      handler(request, response);
+                  });
+    _port = _server->bind_to_any_port("127.0.0.1");
+    if (_port < 0) throw Failure("cannot listen on the loopback interface");
+    _thread = std::thread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running()) std::this_thread::sleep_for(1ms);
+}
+
+LoopbackServer::~LoopbackServer() {
+    _server->stop();
+    _thread.join();
+}
+
+LoopbackServer::Handler LoopbackServer::Serving(const LocalServer& game) {
+    return [&game](const httplib::Request& request, httplib::Response& response) {
+        httplib::Params fields;
+        httplib::detail::parse_query_text(request.body, fields);
+        const auto [body, status] = game.Handle(request.path, {fields.begin(), fields.end()});
+        response.status = status;
+        response.set_content(body, "text/plain; charset=utf-8");
+    };
+}
+
+std::string LoopbackServer::Address(std::string_view start) const {
+    return fmt::format("{}:{}", start, _port);
+}
+
+bool PlayInRealTimeUntil(const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + 30s; !condition(); std::this_thread::sleep_for(1ms)) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        Drive::Step();
+    }
+    return true;
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,56 @@
+#include "support/Process.h"
+
+#include <csignal>
+#include <utility>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Failure.h"
+
+namespace kelvarin {
+
+Process::Process(std::vector<std::string> words, const std::filesystem::path& workingFolder) {
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw Failure("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    const int error = posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    _output = ends[0];
+    if (error != 0) throw Failure("cannot run {}", words[0]);
+}
+
+Process::~Process() {
+    if (_id != 0) {
+        Signal(SIGKILL);
+        Wait();
+    }
+    close(_output);
+}
+
+void Process::Signal(int signal) const {
+    kill(_id, signal);
+}
+
+Process::Result Process::Wait() {
+    std::string output;
+    char buffer[4096];
+    for (ssize_t length; (length = read(_output, buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<size_t>(length));
+    int status = 0;
+    waitpid(std::exchange(_id, 0), &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+}  // namespace kelvarin
