@@ -5,7 +5,7 @@
 namespace kelvarin {
 
 std::vector<ScriptLine> ReadScript(const std::filesystem::path& file) {
-    const auto content = std::filesystem::is_directory(file) ? std::nullopt : Files::Read(file);
+    const auto content = Files::Read(file);
     if (!content) throw Failure("cannot read {}", file.string());
     std::vector<ScriptLine> lines;
     int number = 0;

@@ -41,6 +41,8 @@ void FlushFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
+    // SDL would open a folder, and crash on the size that it reports.
+    if (std::error_code ignored; std::filesystem::is_directory(file, ignored)) return std::nullopt;
     size_t size = 0;
     const std::unique_ptr<void, void (*)(void*)> bytes(SDL_LoadFile(file.c_str(), &size), SDL_free);
     if (!bytes) return std::nullopt;
