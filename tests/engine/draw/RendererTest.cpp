@@ -1,0 +1,145 @@
+#include "engine/draw/Renderer.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "support/EngineTest.h"
+
+namespace kelvarin {
+namespace {
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+    *result_listener << fmt::format("which is {}, {}, {}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - red) < 6 && std::abs(arg.g - green) < 6 && std::abs(arg.b - blue) < 6;
+}
+
+/// Draws at half the design size, over a black world.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Screen::Get().SetPixelSize(display.PixelSize());
+        WriteAsset("Square.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#FFF"/></svg>)");
+    }
+
+    void Shoot() {
+        Drive::Step();
+        frame = renderer.Capture();
+    }
+    /// At a point that many design pixels from the middle of the screen, y up.
+    Pixel At(int x, int y) const { return frame.At(270 + x / 2, 480 - y / 2); }
+
+    /// The pixels that are not black: their box in the window, and how many of them are at full brightness.
+    std::pair<Rect, int> Ink() const {
+        Rect box{{9999, 9999}, {0, 0}};
+        int solid = 0;
+        for (int y = 0; y < frame.Size().y; ++y) {
+            for (int x = 0; x < frame.Size().x; ++x) {
+                const Pixel pixel = frame.At(x, y);
+                if (pixel.r > 20) box = {glm::min(box.min, Vec2(x, y)), glm::max(box.max, Vec2(x + 1, y + 1))};
+                solid += pixel.r > 245;
+            }
+        }
+        return {box, solid};
+    }
+
+    Node& camera = Make("<Camera/>");
+    Display display = Display::Offscreen({540, 960});
+    Renderer renderer{display};
+    Bitmap frame{Size2{1, 1}};
+};
+
+TEST_F(RendererTest, TheWorldIsSortedByLayerThenOrderAndTheCanvasCoversIt) {
+    Node& world = Make(R"(<Node>
+        <SpriteRenderer name="High" sprite="Square" color="red" layer="Role" order="-5"/>
+        <SpriteRenderer name="Ordered" sprite="Square" color="lime" order="1"/>
+        <SpriteRenderer sprite="Square" color="white"/>
+        <SpriteRenderer sprite="Square" color="blue"/></Node>)");
+    Shoot();
+    EXPECT_THAT(At(0, 0), IsColor(255, 0, 0));
+    world.At("High").SetActive(false);
+    Shoot();
+    EXPECT_THAT(At(0, 0), IsColor(0, 255, 0));
+    world.At("Ordered").SetActive(false);
+    Shoot();
+    EXPECT_THAT(At(0, 0), IsColor(0, 0, 255));
+    MakeUi(R"(<Node opacity="0.5"><Image color="red" width="50" height="50"/></Node>)");
+    Shoot();
+    EXPECT_THAT(At(0, 0), IsColor(128, 0, 128));
+}
+
+TEST_F(RendererTest, ASpriteIsDrawnWhereTheCameraSaysItIs) {
+    Make(R"(<SpriteRenderer sprite="Square" x="11" y="22"/>)");
+    camera.position = {10, 20};
+    Shoot();
+    EXPECT_THAT(Camera::Main()->WorldToScreen({11, 22}), IsNear(540 + 192, 960 + 384));
+    EXPECT_EQ(Ink().first, Rect::Around({270 + 96, 480 - 192}, {96, 96}));
+}
+
+TEST_F(RendererTest, ASlicedSpriteKeepsItsBordersAndABarShowsItsShare) {
+    WriteAsset("Framed.svg", R"(<svg width="60" height="60" data-slice="20">
+        <rect width="60" height="60" fill="#F00"/><rect x="16" y="16" width="28" height="28" fill="#00F"/></svg>)");
+    MakeUi(R"(<Image sprite="Framed" width="800" height="200" fillAmount="0.75"/>)");
+    Shoot();
+    EXPECT_THAT(At(-392, 0), IsColor(255, 0, 0));
+    EXPECT_THAT(At(-376, 0), IsColor(0, 0, 255));
+    EXPECT_THAT(At(0, 92), IsColor(255, 0, 0));
+    EXPECT_THAT(At(0, 76), IsColor(0, 0, 255));
+    EXPECT_THAT(At(196, 0), IsColor(0, 0, 255));
+    EXPECT_THAT(At(204, 0), IsColor(0, 0, 0));
+}
+
+TEST_F(RendererTest, AClipCutsOffItsChildrenAndNothingElse) {
+    MakeUi(R"(<Node>
+        <Node clip="true" width="100" height="100"><Image color="lime" width="400" height="400"/></Node>
+        <Image color="blue" x="150" width="20" height="20"/></Node>)");
+    Shoot();
+    EXPECT_THAT(At(44, -44), IsColor(0, 255, 0));
+    EXPECT_THAT(At(56, -44), IsColor(0, 0, 0));
+    EXPECT_THAT(At(150, 0), IsColor(0, 0, 255));
+}
+
+TEST_F(RendererTest, TextIsAlignedInItsBoxAndBoldAndOutlineAddInk) {
+    const auto inkOf = [&](std::string_view attributes) {
+        Node& text = MakeUi(fmt::format(
+            R"(<Text text="国" color="white" outlineColor="white" width="800" fontSize="200" {}/>)", attributes));
+        Shoot();
+        text.Destroy();
+        return Ink();
+    };
+    const auto [left, plain] = inkOf(R"(outline="0")");
+    EXPECT_LT(glm::distance(left.Center(), Vec2{120, 480}), 6);
+    EXPECT_EQ(inkOf(R"(outline="0" textAlign="right")").first.min.x, left.min.x + 300);
+    EXPECT_GT(inkOf(R"(outline="0" bold="true")").second, plain * 1.15);
+    EXPECT_LT(glm::distance(inkOf(R"(outline="8")").first.min, left.min - 4.0f), 1.5);
+}
+
+TEST_F(RendererTest, GlyphsAreRasterisedAnewForEachWindowSize) {
+    MakeUi(R"(<Text text="勇者" fontSize="60"/>)");
+    for (const Size2 window : {Size2{540, 960}, Size2{1440, 2560}, Size2{405, 720}}) {
+        Screen::Get().SetPixelSize(window);
+        const DrawList& list = renderer.Prepare();
+        const DrawList::Vertex& topLeft = list.vertices.end()[-4];
+        const DrawList::Vertex& bottomRight = list.vertices.end()[-2];
+        const Vec2 pixels = bottomRight.position - topLeft.position;
+        EXPECT_THAT((bottomRight.uv - topLeft.uv) * 2048.0f, IsNear(pixels.x, pixels.y)) << window.x;
+        EXPECT_THAT(topLeft.position, IsNear(std::round(topLeft.position.x), std::round(topLeft.position.y)));
+    }
+}
+
+TEST_F(RendererTest, BrokenTextIsDrawnHarmlessly) {
+    auto& text = MakeUi(R"(<Text color="white" width="600"/>)").Get<Text>();
+    text.SetText("<color=#zz>\xE5\x8B\xFF\xF4\x8F\xBF\xBF</size>\u200B\u0301<size=400>坏<size=1>小<color=");
+    Shoot();
+    EXPECT_GT(Ink().second, 0);
+}
+
+TEST_F(RendererTest, ACrowdOfFiguresWithNamesIsOneDrawCall) {
+    for (int i = 0; i < 100; ++i) {
+        Make(fmt::format(R"(<Include src="Prefabs/Role/勇者" x="{}"/>)", i % 5 - 2));
+        MakeUi(fmt::format(R"(<Card><Text text="勇者 {}"/></Card>)", i));
+    }
+    const DrawList& list = renderer.Prepare();
+    EXPECT_GT(list.vertices.size(), 4000u);
+    EXPECT_EQ(list.batches.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kelvarin
