@@ -1,6 +1,8 @@
 #include "support/Process.h"
 
 #include <csignal>
+#include <fstream>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -37,6 +39,17 @@ Process::~Process() {
         Wait();
     }
     close(_output);
+}
+
+bool Process::WaitUntilItHandles(int signal) const {
+    for (int tries = 0; tries < 3000; ++tries) {
+        std::ifstream status(fmt::format("/proc/{}/status", _id));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("SigCgt:") && (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1))
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 void Process::Signal(int signal) const {

@@ -24,6 +24,8 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    /// Waits until the program has a handler for the signal. False after half a minute.
+    bool WaitUntilItHandles(int signal) const;
     void Signal(int signal) const;
     Result Wait();
 
