@@ -9,6 +9,10 @@ namespace {
 
 enum class Route { InProcess, OverHttp };
 
+void PrintTo(Route route, std::ostream* out) {
+    *out << (route == Route::InProcess ? "InProcess" : "OverHttp");
+}
+
 /// The built-in server as the game sees it, and the same server behind real HTTP.
 class ServerTest : public EngineTest, public testing::WithParamInterface<Route> {
 protected:
@@ -45,8 +49,7 @@ private:
     std::optional<LoopbackServer> _loopback;
 };
 
-INSTANTIATE_TEST_SUITE_P(, ServerTest, testing::Values(Route::InProcess, Route::OverHttp),
-                         [](const auto& test) { return test.param == Route::InProcess ? "InProcess" : "OverHttp"; });
+INSTANTIATE_TEST_SUITE_P(, ServerTest, testing::Values(Route::InProcess, Route::OverHttp));
 
 TEST_P(ServerTest, TellsTheVersionAndTheTime) {
     EXPECT_EQ(Post("/Kelvarin/VersionCode"), "42");

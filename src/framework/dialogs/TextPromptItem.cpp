@@ -9,10 +9,13 @@ namespace {
 constexpr float fullScale = 1.2f;
 constexpr float startHeight = 50;
 constexpr float rise = 50;
+/// The card stays solid until its text is this faint, so that what is behind it does not show through the words.
+constexpr float cardFadesBelow = 0.3f;
 
 }  // namespace
 
 void TextPromptItem::Awake() {
+    _card = &Get<Drawable>();
     _text = &Get<Text>("Text");
 }
 
@@ -27,10 +30,15 @@ void TextPromptItem::Hide() {
     GetNode().SetActive(false);
 }
 
+void TextPromptItem::SetAlpha(float alpha) {
+    _text->color.a = alpha;
+    _card->color.a = Clamp01(alpha / cardFadesBelow);
+}
+
 Routine TextPromptItem::Play() {
     Node& line = GetNode();
     line.position = {0, startHeight};
-    line.opacity = 1;
+    SetAlpha(1);
     for (float t = 0; t < _showTime;) {
         line.scale = Vec2{fullScale * t / _showTime};
         t += Time::Delta();
@@ -38,7 +46,7 @@ Routine TextPromptItem::Play() {
     }
     for (float t = 0; t < _moveTime;) {
         line.position.y = startHeight + rise * t / _moveTime;
-        line.opacity = 1 - t / _moveTime;
+        SetAlpha(1 - t / _moveTime);
         t += Time::Delta();
         co_await NextFrame{};
     }

@@ -18,7 +18,9 @@ private:
     static constexpr float _moveTime = 1.5f;
 
     Routine Play();
+    void SetAlpha(float alpha);
 
+    Drawable* _card = nullptr;
     Text* _text = nullptr;
 };
 
