@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <SDL_thread.h>
+
 #include "engine/core/Failure.h"
 #include "support/Drive.h"
 
@@ -39,6 +41,8 @@ LoopbackServer::Handler LoopbackServer::Serving(const LocalServer& game) {
         httplib::Params fields;
         httplib::detail::parse_query_text(request.body, fields);
         const auto [body, status] = game.Handle(request.path, {fields.begin(), fields.end()});
+        // SDL keeps its last error for each thread, and frees that by itself only in threads of its own.
+        SDL_TLSCleanup();
         response.status = status;
         response.set_content(body, "text/plain; charset=utf-8");
     };

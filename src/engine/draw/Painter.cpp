@@ -1,5 +1,7 @@
 #include "engine/draw/Painter.h"
 
+#include <span>
+
 namespace kelvarin {
 
 namespace {
@@ -33,9 +35,18 @@ void Painter::Quad(const Affine& toPixels, const Rect& box, SDL_Texture* texture
                                                 });
 }
 
+void Painter::Tile(const Affine& toPixels, const Rect& box, SDL_Texture* texture, const Rect& uv, Color color) {
+    const size_t first = _list.vertices.size();
+    Quad(toPixels, box, texture, uv, color);
+    for (DrawList::Vertex& vertex : std::span(_list.vertices).subspan(first))
+        vertex.position = glm::round(vertex.position);
+}
+
 void Painter::Solid(const Affine& toPixels, const Rect& box, Color color) {
     const AtlasRegion& white = _atlas.White();
-    Quad(toPixels, box, white.texture, white.uv, color);
+    // Cut down here, because SDL's software renderer drops a one-pixel texture of which the clip leaves less than half.
+    const Rect shown = box.Intersection(toPixels.Inverse().Bounds(_clip));
+    if (!shown.IsEmpty()) Quad(toPixels, shown, white.texture, white.uv, color);
 }
 
 }  // namespace kelvarin

@@ -42,6 +42,8 @@ public:
     float RasterScale(const Affine& toPixels) const;
 
     void Quad(const Affine& toPixels, const Rect& box, SDL_Texture* texture, const Rect& uv, Color color);
+    /// A quad with its corners on whole pixels, so that no seam shows between it and its neighbours.
+    void Tile(const Affine& toPixels, const Rect& box, SDL_Texture* texture, const Rect& uv, Color color);
     void Solid(const Affine& toPixels, const Rect& box, Color color);
 
     const Rect& Clip() const { return _clip; }

@@ -23,7 +23,7 @@ struct Stamp {
         const Rect shown = held.Remapped(source, target).Intersection(crop);
         if (shown.IsEmpty()) return;
         const Rect uv = shown.Remapped(target, source).Remapped(picture.box, picture.uv);
-        painter.Quad(toPixels, shown, picture.texture, uv, color);
+        painter.Tile(toPixels, shown, picture.texture, uv, color);
     }
 
     /// Nine pieces: the frames between the outer and the inner boxes keep their thickness, the rest stretches.
