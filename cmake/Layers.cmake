@@ -4,7 +4,7 @@ add_library(common OBJECT ${PROJECT_BINARY_DIR}/common.cpp)
 target_link_libraries(common PUBLIC fmt::fmt glm::glm tsl::ordered_map)
 target_precompile_headers(common PRIVATE
     <algorithm> <array> <coroutine> <filesystem> <functional> <list> <map> <memory> <optional> <span> <string>
-    <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+    <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <tsl/ordered_map.h>)
 
 # Makes src/NAME one library. The further arguments say what it links, as for target_link_libraries.
 #

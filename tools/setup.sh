@@ -11,7 +11,7 @@ game_packages=(
     fonts-lxgw-wenkai
 )
 test_packages=(
-    libgtest-dev libgmock-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang-format openssl
 )
 

@@ -1,7 +1,8 @@
 #include "app/Boot.h"
 
+#include "data/Content.h"
+#include "data/player/GameManager.h"
 #include "engine/Engine.h"
-#include "framework/ColorManager.h"
 #include "framework/TimerMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/touch/TouchManager.h"
@@ -21,7 +22,7 @@ Node& MakeLasting(std::string_view path) {
 
 void Boot::Init() const {
     Engine::Get().targetFrameRate = targetFrameRate;
-    LoadCamera();
+    Camera& camera = LoadCamera();
     LoadCanvas();
 
     // The order matters: each may use those before it.
@@ -30,8 +31,9 @@ void Boot::Init() const {
     gameRoot.AddComponent<UIMgr>().Init();
     gameRoot.AddComponent<TouchManager>().Init();
     gameRoot.AddComponent<TimerMgr>().Init();
+    gameRoot.AddComponent<GameManager>().Init(camera);
 
-    ColorManager::Init();
+    LoadContent();
 
     UIMgr::Instance().ShowUIWindow("Prefabs/Boot/Splash", CanvasLayer::Game);
 }

@@ -5,7 +5,7 @@
 namespace kelvarin {
 
 /// The one component of the first scene. It builds what every later scene relies on: the camera, the canvas, and
-/// "GameRoot" with the services.
+/// "GameRoot" with the services and the player's state. Then it has the content tables read.
 class Boot : public Component {
 public:
     int targetFrameRate = 60;

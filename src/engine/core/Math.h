@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -15,6 +17,29 @@ constexpr int ToInt(float value) {
     if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
     if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
+}
+
+constexpr float ToFloat(int value) {
+    return static_cast<float>(value);
+}
+
+/// The nearest `int`. Sums and products of numbers that play can push up are formed in 64 bits and end here.
+constexpr int Saturate(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr int Sum(int a, int b) {
+    return Saturate(std::int64_t{a} + b);
+}
+
+constexpr int Product(int a, int b) {
+    return Saturate(std::int64_t{a} * b);
+}
+
+/// `+=` that saturates.
+constexpr void Increase(int& total, int amount = 1) {
+    total = Sum(total, amount);
 }
 
 constexpr float Clamp01(float value) {

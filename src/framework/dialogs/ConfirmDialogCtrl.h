@@ -1,10 +1,9 @@
 #pragma once
 
+#include "framework/Messenger.h"
 #include "framework/dialogs/TextDialog.h"
 
 namespace kelvarin {
-
-using ConfirmCallBack = std::function<void(int index)>;
 
 /// A question with a yes and a no. A second question takes the place of one that is still open.
 class ConfirmDialogCtrl : public TextDialog {

@@ -45,6 +45,15 @@ std::string FormatValue(int value) {
     return fmt::format("{}w", std::trunc(static_cast<float>(value) / 1000) / 10);
 }
 
+std::string FormatFixed(float value, int decimals) {
+    if (value == 0 || !std::isfinite(value)) return fmt::format("{:.{}f}", std::abs(value), decimals);
+    // A float is good for seven digits. Going by those makes 0.35, which is stored as 0.34999999, a true half.
+    const int shift = 6 - static_cast<int>(std::floor(std::log10(std::abs(double{value}))));
+    const double digits = std::round(value * std::pow(10.0, shift));
+    const double rounded = std::round(digits / std::pow(10.0, shift - decimals)) / std::pow(10.0, decimals);
+    return fmt::format("{:.{}f}", rounded == 0 ? 0 : rounded, decimals);
+}
+
 std::string NumFormatPad(int n) {
     return fmt::format("{:03}", n);
 }

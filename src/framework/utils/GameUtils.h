@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -31,6 +32,13 @@ Vec2 RandomPoint(Vec2 center, float range);
 /// `count` different numbers below `total`, from 0 upward. Throws when there are not that many.
 std::vector<int> GetMultipleNumber(int count, int total);
 
+/// One entry, each as likely as any other. Throws for an empty list.
+template <class List>
+auto Pick(const List& list) {
+    if (std::empty(list)) throw Failure("there is nothing to draw from");
+    return list[static_cast<size_t>(Range(0, static_cast<int>(std::size(list)) - 1))];
+}
+
 // Time
 
 /// The game clock: seconds from 1970-01-01 08:00 on the device's wall clock, which at UTC+8 is Unix time.
@@ -52,6 +60,8 @@ std::string TimeCountdown(float seconds);
 
 /// From 10000 upward in tens of thousands, cut to tenths: 12345 is "1.2w".
 std::string FormatValue(int value);
+/// With exactly that many decimals. It rounds as a person would, from the number as written: 2.25 and 0.35 go up.
+std::string FormatFixed(float value, int decimals);
 /// At least three digits.
 std::string NumFormatPad(int n);
 /// The width in Latin letters: a Chinese character counts twice.

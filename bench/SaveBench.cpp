@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Application.h"
+#include "save/SaveManager.h"
+#include "support/Games.h"
+#include "support/TempFolder.h"
+
+namespace kelvarin {
+namespace {
+
+/// A late game with 200 entries in its inventory, saved once.
+struct LateGame {
+    TempFolder dataFolder;
+    Application application{{.dataFolder = dataFolder.Path(), .seed = 1}, Games::TestTables()};
+
+    LateGame() {
+        Games::StartRules();
+        Games::BeginLate();
+        Saves().Save(true);
+    }
+};
+
+/// All of a save but the disk.
+void SaveLateGame(benchmark::State& state) {
+    const LateGame game;
+    for (auto _ : state) {
+        const Save save = Saves().GetSave(true);
+        CheckSave(save);
+        state.counters["bytes"] = static_cast<double>(SaveToJsonSave(save).size());
+    }
+}
+BENCHMARK(SaveLateGame)->Unit(benchmark::kMillisecond);
+
+void SaveLateGameToDisk(benchmark::State& state) {
+    const LateGame game;
+    for (auto _ : state) Saves().Save(true);
+}
+BENCHMARK(SaveLateGameToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LoadLateGame(benchmark::State& state) {
+    const LateGame game;
+    for (auto _ : state) Saves().Load();
+}
+BENCHMARK(LoadLateGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvarin

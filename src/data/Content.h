@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kelvarin {
+
+/// Has every manager read its tables. Broken content throws.
+void LoadContent();
+
+}  // namespace kelvarin

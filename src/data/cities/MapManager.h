@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/Table.h"
+#include "framework/Singleton.h"
+
+namespace kelvarin {
+
+struct MapData {
+    std::string mapName;
+    std::string mapDesc;
+    /// Any text at all opens the map for travel.
+    std::string map;
+    bool ableOpen = false;
+};
+
+/// The table of worlds.
+class MapManager : public Singleton<MapManager> {
+public:
+    Table<MapData, std::string> mapDatas{"Map"};
+    /// Where a new game starts: the first row.
+    std::string defaultMapName;
+
+    void Init();
+
+    /// All but the one that the hero is on.
+    std::vector<std::string> OtherMaps() const;
+    const std::string& MapDesc(const std::string& mapName) const { return mapDatas[mapName].mapDesc; }
+    bool AbleOpen(const std::string& mapName) const { return mapDatas[mapName].ableOpen; }
+};
+
+inline MapManager& Maps() {
+    return MapManager::Instance();
+}
+
+}  // namespace kelvarin

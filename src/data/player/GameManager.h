@@ -1,0 +1,276 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "data/EnumSprites.h"
+#include "data/cities/BattleData.h"
+#include "data/player/PlayerState.h"
+#include "data/player/Resource.h"
+#include "data/roles/Role.h"
+#include "engine/core/Lists.h"
+#include "engine/world/Camera.h"
+#include "framework/SceneSingleton.h"
+
+namespace kelvarin {
+
+class Battle;
+
+enum class CityPanelType { 资源, 城镇采集, 总采集 };
+
+/// The one owner of the player's state, with the rules that change it. Screens read its fields as they please.
+class GameManager : public SceneSingleton<GameManager>, public PlayerResources, public PlayerState {
+public:
+    /// Null until a game is begun or loaded. Dialogs and fighting units share the heroes, and may outlast a dismissal.
+    std::shared_ptr<PlayerRole> player;
+    /// The recruited heroes.
+    std::vector<std::shared_ptr<Role>> roles;
+    /// Seconds played. As a float it would run at double pace after three days, and stand still after six.
+    double playerTime = 0;
+
+    // None of these is saved.
+    bool isPlaying = false;
+    bool hideBattleBlood = false;
+    bool hideBattleSpecial = false;
+    CityPanelType cityPanelType{};
+    int leaveTime = 0;
+    EnumSprites<BattleEnvType> battleEnvSprites{""};
+
+    // Starting
+
+    void Init(kelvarin::Camera& camera);
+    void LoadBattleEnvSprites() { battleEnvSprites = EnumSprites<BattleEnvType>("Textures/BattleBackground"); }
+    /// Readies the state of a process that has loaded no save for a new game.
+    void ClearGameData();
+    void SetPlayer(PlayerRole role) { player = std::make_shared<PlayerRole>(std::move(role)); }
+    /// From now on the autosave may run.
+    void Playing() { isPlaying = true; }
+
+    // The scene
+
+    kelvarin::Camera& Camera() const { return *_camera; }
+    /// Half the view's width and height, in world units.
+    float CameraOffsetX() const { return _camera->HalfExtent().x; }
+    float CameraOffsetY() const { return _camera->orthographicSize; }
+    /// Design pixels to a world unit.
+    float CameraPixelPer() const;
+    kelvarin::Battle* Battle() const { return _battle.Get(); }
+    void SetBattle(Ref<kelvarin::Battle> battle) { _battle = battle; }
+    const std::string& MapName() const { return _mapName; }
+    void SetMapName(std::string name) { _mapName = std::move(name); }
+    /// 0 on the open map.
+    int CityId() const { return _cityId; }
+    void SetCityId(int id) { _cityId = id; }
+    void SwitchCityPanel();
+
+    // Time and the account
+
+    int PlayTime() const;
+    /// The server's Unix time when it was last asked; 0 until then.
+    int Time() const { return _time; }
+    void SetTime(int time) { _time = time; }
+    /// Whether rewards come without their video.
+    bool IsVip() const { return _isVip; }
+    void ToVip(bool value) { _isVip = value; }
+
+    // Resources. An unknown type changes nothing.
+
+    int Resource(ResourceType type) const;
+    /// The amount stays between 0 and `resourceMax`.
+    void AddResource(ResourceType type, int value);
+    void SetResource(ResourceType type, int value);
+    void AddResourcePre(ResourceType type, int value);
+    /// Nothing keeps this from going below 0: whoever spends has checked first.
+    void AddHunshi(int value);
+    void GetResource(const ResourceConsume& gain);
+    void ConsumeResource(const ResourceConsume& cost);
+    /// What to tell the player about the first thing that is short; empty when the price can be paid.
+    std::string ConsumeResourVerify(const ResourceConsume& cost) const;
+    void AddRendkou(int value);
+    std::string JinqianText() const;
+    std::string MucaiText() const;
+    std::string LiangshiText() const;
+    std::string TiekuangText() const;
+    std::string HunshiText() const;
+
+    // The roster
+
+    /// The hero, then the recruited heroes.
+    std::vector<Role*> AllHeroes() const;
+    bool HasRole(int roleId) const { return GetRole(roleId) != nullptr; }
+    std::shared_ptr<Role> GetRole(int roleId) const;
+    /// A hero joins.
+    void AddRole(std::shared_ptr<Role> role);
+    /// A troop joins.
+    void AddRole(int roleId) { roleIds.push_back(roleId); }
+    void RemoveRole(int roleId) { RemoveFirst(roles, roleId, &Role::roleId); }
+    void RemoveRoleId(int roleId) { RemoveFirst(roleIds, roleId); }
+    std::vector<std::shared_ptr<Role>> RoleDies() const;
+    void RebornRole(Role& role) const { role.isDie = false; }
+    /// The population in use. The hero and those who rest take none; the dead do.
+    int GetExistingRenkou() const;
+    std::vector<Army> GetHeros() const;
+    std::vector<Army> GetAbleBattleArmy() const { return CountTroops(roleIds, RoleType::部队, GetHeros()); }
+    std::vector<Army> GetAllArmies() const { return CountTroops(roleIds, RoleType::部队与后勤, GetHeros()); }
+    /// Whether anyone at all may go into this fight.
+    bool HasBattleRole(BattleType battleType, int battleItemId) const;
+
+    // Levels and points: of the hero's classes ("Player"), and of everyone else ("Army")
+
+    int GetPlayerLevel() const { return GetPlayerLevel(player->roleId); }
+    int GetPlayerLevel(int roleId) const { return ValueOr(playerLevels, roleId, 1); }
+    int GetArmyLevel(int roleId) const { return ValueOr(armyLevels, roleId, 1); }
+    void SetPlayerLevel(int level) { SetPlayerLevel(player->roleId, level); }
+    void SetPlayerLevel(int roleId, int level) { playerLevels[roleId] = level; }
+    void SetArmyLevel(int roleId, int level) { armyLevels[roleId] = level; }
+    float GetPlayerExperience(int roleId) const { return ValueOr(playerExperiences, roleId); }
+    float GetAmryExperience(int roleId) const { return ValueOr(armyExperiences, roleId); }
+    float RoleExperience(int roleId) const { return GetAmryExperience(roleId); }
+    // True when it brought a level. One call never brings two.
+    bool AddPlayerExperience(int roleId, float exp);
+    bool AddArmyExperience(int roleId, float exp);
+
+    kelvarin::PlayerAttr PlayerAttr() const { return PlayerAttr(player->roleId); }
+    kelvarin::PlayerAttr PlayerAttr(int roleId) const { return ValueOr(playerAttrs, roleId); }
+    /// Makes the entry if there is none.
+    kelvarin::PlayerAttr& ArmyAttr(int roleId) { return armyAttrs[roleId]; }
+    int PlayerPoint() const { return PlayerAttr().point; }
+    int PlayerPoint(int roleId) const { return PlayerAttr(roleId).point; }
+    int ArmyPoint(int roleId) const { return ValueOr(armyAttrs, roleId).point; }
+    /// Only a class that the hero has held gets them.
+    void AddPlayerPoint(int roleId, int point);
+    void AddArmyPoint(int roleId, int point) { Increase(ArmyAttr(roleId).point, point); }
+    void SetPlayerAttr(const kelvarin::PlayerAttr& attr) { playerAttrs[player->roleId] = attr; }
+    /// Gives back all the points that its level has earned.
+    void ResetPlayerAttr(const Role& role);
+    /// 勇者 grown by the points spent in that class: what every later class starts from.
+    RoleAttr YongzhePlayerAttr() const;
+
+    // The hero's skills and class
+
+    int MaxSkill() const;
+    /// Equips one, if there is room.
+    void AddSkill(int skillId);
+    void RemoveSkill(int skillId) { RemoveFirst(player->skills, skillId); }
+    void ClearSkill() { player->skills.clear(); }
+    /// Teaches one.
+    void AddAllSkill(int skillId);
+    void LearnAllSkill();
+    void Transfer(int roleId);
+
+    // The inventory. It limits the number of entries, not the size of a stack.
+
+    int MaxItemCount() const;
+    void AddItemCount(int value) { Increase(itemCount, value); }
+    int HasEmptyBeibaoItemCount() const { return MaxItemCount() - static_cast<int>(items.size()); }
+    bool HasEmptyBeibaoItem() const { return HasEmptyBeibaoItemCount() > 0; }
+    /// With `hasDialog`, a full inventory says that it cannot take this item.
+    bool HasEmptyBeibaoItem(int itemId, bool hasDialog) const;
+    /// The same for a piece, which a full inventory destroys.
+    bool HasEmptyBeibaoEquip(int equipId, bool hasDialog) const;
+    /// Whether there is a free entry, or a stack to join.
+    bool HasItemKongjian(int itemId) const { return HasEmptyBeibaoItem() || HasItem(itemId); }
+
+    /// Anything but equipment. False when nothing was added.
+    bool AddItem(int itemId, int count);
+    bool AddItem(const ItemCollection& entry);
+    /// A piece that finds no room is destroyed, and the player is told.
+    bool AddEquipItem(int equipId);
+
+    // Null when there is none. The pointer is good until the inventory changes.
+    ItemCollection* GetItemConllection(int itemId) { return FindBy(items, &ItemCollection::itemId, itemId); }
+    ItemCollection* GetEquipConllection(int equipId);
+    int ItemCount(int itemId) const;
+    bool HasItem(int itemId) const { return FindBy(items, &ItemCollection::itemId, itemId) != nullptr; }
+    bool HasEquipItem(int equipId) { return GetEquipConllection(equipId) != nullptr; }
+
+    void RemoveItem(int itemId, int count);
+    /// `entry` may be a copy of the inventory's own.
+    void RemoveItemCollection(ItemCollection entry, int count);
+    /// Takes a piece out to be worn.
+    void RemoveEquip(int equipId);
+    // These throw away for good, unless the entry is locked.
+    void DeleteItem(int itemId);
+    void DeleteEquip(int equipId);
+
+    /// Of a piece in the inventory.
+    bool EquipIsLock(int equipId);
+    /// Of a piece that is worn.
+    bool EquippedIsLock(int equipId) const { return equipId > 0 && Contains(lockEquipIds, equipId); }
+    void AddEquipLockIds(int equipId) { lockEquipIds.push_back(equipId); }
+    void RemoveEquipLockIds(int equipId) { RemoveFirst(lockEquipIds, equipId); }
+    int RoleHasLockEquipCount(const Role& role) const;
+
+    const std::vector<ItemCollection>& GetItemList() const { return items; }
+    std::vector<ItemCollection> GetItemList(ItemType type) const;
+    /// Unlocked copies of the entries of these types, less the counts in `ignore`.
+    std::vector<ItemCollection> GetItemList(const std::vector<ItemType>& types,
+                                            std::span<const ItemCollection> ignore) const;
+    /// `withBody` puts what the heroes wear in front.
+    std::vector<ItemCollection> GetEquipList(bool withBody) const;
+    std::vector<ItemCollection> GetBaoshiList() const;
+    std::vector<ItemCollection> GetXiangqianBaoshiList() const { return GetItemList(ItemType::宝石); }
+    std::vector<ItemCollection> GetTransferList() const { return GetItemList(ItemType::转职证); }
+    std::vector<ItemCollection> GetCailiaoList() const { return GetItemList(ItemType::材料); }
+    /// The certificates of the hero's present race.
+    std::vector<ItemCollection> TransferItems() const;
+
+    // Progress
+
+    /// Puts a building to work, and on record.
+    void AddBuilt(int buildItemId);
+    bool IsBuilt(int buildItemId) const { return Contains(builts, buildItemId); }
+    ById<int> BuiltFunctionValue() const { return {}; }
+    void TansuoSuccess(int tansuoId) { AddOnce(tansuoeds, tansuoId); }
+    bool IsTansuoed(int tansuoId) const { return Contains(tansuoeds, tansuoId); }
+    void ChallengeSuccess(int challengeId) { AddOnce(challengeds, challengeId); }
+    bool IsChallenged(int challengeId) const { return Contains(challengeds, challengeId); }
+    void EnterCity(int cityId) { AddOnce(enteredCity, cityId); }
+    bool IsEnteredCity(int cityId) const { return Contains(enteredCity, cityId); }
+    void InitControls() { controls.insert(controls.end(), ControlFlags::count, false); }
+    bool ControlValue(int index) const;
+    void SetControlValue(int index, bool value);
+    void SetAchieve(int achieveId, bool value) { achieves[achieveId] = value; }
+    void SetAutoZhaomu(bool value) { autoZhaomu = value; }
+
+    /// The day of a Unix time in UTC+8, as 20260131.
+    static int TimeToDateInt(int time);
+    /// Renews the daily counts when this server time lies on a later day than the last renewal.
+    void ResetReward(int time);
+
+    // The shop
+
+    const std::vector<ShopItem>& GetShopList() const { return shopItems; }
+    void RefreshShopItems();
+    /// The weights of the qualities on offer.
+    ByLevel<int> GetShopLevelRate() const;
+    /// A roll of 1 to 100 gives a material up to the first, a gem up to the second, equipment up to the third, and
+    /// above that a certificate.
+    std::array<int, 4> GetShopRate() const;
+    void AddShopLevel(int value) { Increase(shopLevel, value); }
+    void AddShopItemCount(int value) { Increase(shopItemCount, value); }
+    const ShopOnSale* GetShopOnSale(int /*cityId*/) const { return nullptr; }
+
+private:
+    void RenewDailyCounts();
+
+    kelvarin::Camera* _camera = nullptr;
+    Ref<kelvarin::Battle> _battle;
+    std::string _mapName;
+    int _cityId = 0;
+    int _time = 0;
+    bool _isVip = false;
+};
+
+inline GameManager& Game() {
+    return GameManager::Instance();
+}
+
+namespace GameUtils {
+
+/// Whether a Unix time lies on the server's present day.
+bool IsToday(int time);
+
+}  // namespace GameUtils
+
+}  // namespace kelvarin

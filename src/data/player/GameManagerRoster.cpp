@@ -1,0 +1,53 @@
+#include "data/player/GameManager.h"
+#include "data/rewards/AchieveManager.h"
+#include "data/roles/RoleManager.h"
+#include "framework/Param.h"
+
+namespace kelvarin {
+
+std::vector<Role*> GameManager::AllHeroes() const {
+    std::vector<Role*> heroes;
+    if (player) heroes.push_back(player.get());
+    for (const auto& role : roles) heroes.push_back(role.get());
+    return heroes;
+}
+
+std::shared_ptr<Role> GameManager::GetRole(int roleId) const {
+    const auto* role = FindBy(roles, &Role::roleId, roleId);
+    return role ? *role : nullptr;
+}
+
+void GameManager::AddRole(std::shared_ptr<Role> role) {
+    const int roleId = role->roleId;
+    if (!HasRole(roleId)) Achieves().Detection(AchieveType::获得英雄, roleId);
+    if (!armyAttrs.contains(roleId)) AddArmyPoint(roleId, Param::addPoint);
+    roles.push_back(std::move(role));
+}
+
+std::vector<std::shared_ptr<Role>> GameManager::RoleDies() const {
+    return Filtered(roles, &Role::isDie);
+}
+
+int GameManager::GetExistingRenkou() const {
+    int inUse = 0;
+    for (const auto& role : roles)
+        if (!role->isXiuxi) Increase(inUse, Roles().GetRenkou(role->roleId));
+    for (const int roleId : roleIds) Increase(inUse, Roles().GetRenkou(roleId));
+    return inUse;
+}
+
+std::vector<Army> GameManager::GetHeros() const {
+    std::vector<Army> rows;
+    for (const Role* role : AllHeroes())
+        rows.push_back({role->roleId, 1, role->IsPlayer() ? RoleType::玩家 : RoleType::英雄});
+    return rows;
+}
+
+bool GameManager::HasBattleRole(BattleType battleType, int battleItemId) const {
+    const auto isAllowed = std::bind_front(GameUtils::IsAllowed, GameUtils::GetBattleRoleIds(battleType, battleItemId));
+    const auto isReady = [&](const auto& role) { return !role->isDie && !role->isXiuxi && isAllowed(role->roleId); };
+    return (!player->isXiuxi && isAllowed(Param::defaultPlayerRoleId)) || std::ranges::any_of(roles, isReady) ||
+           std::ranges::any_of(roleIds, isAllowed);
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,185 @@
+#include "save/SaveManager.h"
+
+#include "data/items/ItemManager.h"
+#include "data/player/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "framework/Messenger.h"
+
+namespace kelvarin {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SoundFile {
+    JsonSave text;
+    Save save;
+};
+
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(file, ignored));
+}
+
+/// Nothing for a file that is missing or not sound. The latter is logged.
+std::optional<SoundFile> ReadSound(const fs::path& file) {
+    if (!Exists(file)) return std::nullopt;
+    try {
+        // This throws for a pipe or a device too, where reading might never end.
+        if (fs::file_size(file) > largestJsonSave) throw Failure("it is too large");
+        std::optional<JsonSave> text = Files::Read(file);
+        if (!text) throw Failure("it does not open");
+        Save save = JsonSaveToSave(*text);
+        return SoundFile{std::move(*text), std::move(save)};
+    } catch (const std::exception& failure) {
+        Log::Warning("cannot read {}: {}", file.string(), failure.what());
+        return std::nullopt;
+    }
+}
+
+/// The time away is later measured against the server's clock, so a device that is behind it gets none.
+int LeaveTime() {
+    const int now = Saturate(Clock::UnixTime());
+    return Game().Time() != 0 && now >= Game().Time() ? std::max(0, now) : 0;
+}
+
+void MakeLive(const Save& save) {
+    GameManager& game = Game();
+    static_cast<PlayerState&>(game) = save;
+    static_cast<PlayerResources&>(game) = save.resourceSaveData;
+
+    const PlayerSaveData& hero = save.playerSaveData;
+    game.SetPlayer({hero, hero.skillIds, hero.allSkillIds});
+    game.player->isDie = false;
+    game.roles.clear();
+    for (const RoleSaveData& role : save.roleSaveDatas) game.roles.push_back(std::make_shared<Role>(role));
+
+    game.SetMapName(save.mapName);
+    game.SetCityId(save.cityId);
+    game.playerTime = save.playTime;
+    Items().equipItems = save.equipItems;
+    Items().SetEquipId(save.equipId);
+    Items().RemoveErrorEquipItem();
+}
+
+}  // namespace
+
+fs::path SaveManager::FileName() const {
+    return Engine::Get().Config().dataFolder / fmt::format("{}.{}", _saveName, _saveExtension);
+}
+
+fs::path SaveManager::FileNameDist() const {
+    return FileName().replace_extension(fmt::format("dist.{}", _saveExtension));
+}
+
+bool SaveManager::HasSave() const {
+    return Exists(FileName());
+}
+
+Save SaveManager::GetSave(bool savePlayerPosition) const {
+    const GameManager& game = Game();
+    if (!game.player) throw Failure("no game has been begun or loaded");
+    Items().ClearEquipItem();
+
+    kelvarin::Save save{static_cast<const PlayerState&>(game)};
+    save.resourceSaveData = game;
+    save.playerSaveData = {*game.player, game.player->skills, game.player->allSkills};
+    save.playerSaveData.isDie = false;
+    for (const auto& role : game.roles) save.roleSaveDatas.push_back(*role);
+    save.equipItems = Items().equipItems;
+    save.equipId = Items().EquipId();
+    save.mapName = game.MapName();
+    save.cityId = game.CityId();
+    save.playTime = game.PlayTime();
+    save.leaveTime = LeaveTime();
+    if (!savePlayerPosition) {
+        const Vec2 stored = GetPlayerPos();
+        save.playerPositionX = stored.x;
+        save.playerPositionY = stored.y;
+    }
+    return save;
+}
+
+bool SaveManager::Save(bool savePlayerPosition) {
+    return Write(GetSave(savePlayerPosition));
+}
+
+std::optional<Save> SaveManager::Load() {
+    std::optional<kelvarin::Save> save = ReadEither();
+    if (save) MakeLive(*save);
+    if (!save && HasSave()) GiveUpOnBoth();
+    return save;
+}
+
+Vec2 SaveManager::GetPlayerPos() const {
+    const auto save = ReadEither();
+    return save ? Vec2{save->playerPositionX, save->playerPositionY} : Vec2{};
+}
+
+void SaveManager::Copy() {
+    if (const auto file = ReadSound(FileName())) Replace(FileNameDist(), file->text);
+}
+
+void SaveManager::DeleteSave() const {
+    std::error_code error;
+    fs::remove(FileName(), error);
+    if (error) Log::Warning("cannot delete {}: {}", FileName().string(), error.message());
+}
+
+bool SaveManager::CloudToLocalSave(const kelvarin::Save& save) {
+    const auto present = ReadSound(FileName());
+    return (!present || Replace(FileNameDist(), present->text)) && Write(save);
+}
+
+std::optional<Save> SaveManager::ReadEither() const {
+    // A backup without a save file is what is left of a game that the player deleted.
+    if (!HasSave()) return std::nullopt;
+    for (const fs::path& name : {FileName(), FileDistName()})
+        if (auto file = ReadSound(name)) return std::move(file->save);
+    return std::nullopt;
+}
+
+bool SaveManager::Write(const kelvarin::Save& save) {
+    const JsonSave text = SaveToJsonSave(save);
+    try {
+        CheckSave(save);
+        if (text.size() > largestJsonSave) throw Failure("it is too large");
+    } catch (const Failure& failure) {
+        Log::Error("the game was not saved, since it would not load again: {}", failure.what());
+        return false;
+    }
+    return Replace(FileName(), text);
+}
+
+bool SaveManager::Replace(const fs::path& file, const JsonSave& text) {
+    return (!_toSetAside.contains(file) || SetAside(file)) && Files::WriteAtomically(file, text);
+}
+
+void SaveManager::GiveUpOnBoth() {
+    // The save file goes last: while it is there, a start after a crash comes here again.
+    for (const fs::path& file : {FileDistName(), FileName()}) SetAside(file);
+    Messenger::Get().Dialog("存档和备份都无法读取，将开始新的游戏。\n\n原来的文件不会被覆盖，仍保留在存档文件夹中。");
+}
+
+/// Renames "NAME" to "NAME.unreadable-1", or to the next number that is free.
+bool SaveManager::SetAside(const fs::path& file) {
+    fs::path kept;
+    for (int number = 1; kept.empty() || Exists(kept); ++number)
+        kept = fmt::format("{}.unreadable-{}", file.string(), number);
+
+    std::error_code error;
+    fs::rename(file, kept, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Log::Warning("cannot rename {}: {}", file.string(), error.message());
+        _toSetAside.insert(file);
+        return false;
+    }
+    if (!error) Log::Warning("{} is kept as {}", file.string(), kept.filename().string());
+    _toSetAside.erase(file);
+    return true;
+}
+
+}  // namespace kelvarin

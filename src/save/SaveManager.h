@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "engine/core/Math.h"
+#include "framework/Singleton.h"
+#include "save/JsonSave.h"
+
+namespace kelvarin {
+
+/// Keeps the player's progress in a save file, with a backup beside it.
+///
+/// Neither file is ever half written, and nothing goes into either that would not load again. A write that fails is
+/// logged and leaves the file as it was.
+class SaveManager : public Singleton<SaveManager> {
+public:
+    std::filesystem::path FileName() const;
+    /// The backup.
+    std::filesystem::path FileNameDist() const;
+    std::filesystem::path FileDistName() const { return FileNameDist(); }
+    bool HasSave() const;
+
+    /// The live state, less the equipment that nothing refers to, which is dropped. Without `savePlayerPosition` the
+    /// hero stays where the file has him.
+    kelvarin::Save GetSave(bool savePlayerPosition) const;
+    /// Says whether it was written.
+    bool Save(bool savePlayerPosition);
+
+    /// Makes the save, or failing that the backup, the live state, and returns it.
+    ///
+    /// With nothing returned, the live state is untouched and a new game is due. If that is because neither file can be
+    /// read, both are kept under other names and the player is told.
+    std::optional<kelvarin::Save> Load();
+    /// Where the hero stands in what `Load` would load; the origin when that is nothing.
+    Vec2 GetPlayerPos() const;
+
+    /// Renews the backup, provided that the save file can be read.
+    void Copy();
+    /// The backup stays.
+    void DeleteSave() const;
+    /// Puts another save in the place of the present one, which becomes the backup. Says whether it did.
+    bool CloudToLocalSave(const kelvarin::Save& save);
+
+private:
+    std::optional<kelvarin::Save> ReadEither() const;
+    bool Write(const kelvarin::Save& save);
+    bool Replace(const std::filesystem::path& file, const JsonSave& text);
+    void GiveUpOnBoth();
+    bool SetAside(const std::filesystem::path& file);
+
+    static constexpr std::string_view _saveName = "PAVKO";
+    static constexpr std::string_view _saveExtension = "kx";
+
+    /// Unreadable files that could not be renamed yet. They are not written over until they can.
+    std::set<std::filesystem::path> _toSetAside;
+};
+
+inline SaveManager& Saves() {
+    return SaveManager::Instance();
+}
+
+}  // namespace kelvarin
