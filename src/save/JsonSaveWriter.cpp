@@ -1,4 +1,3 @@
-#include <fmt/compile.h>
 #include <nlohmann/json.hpp>
 
 #include "save/JsonSave.h"
@@ -8,86 +7,74 @@ namespace kelvarin {
 
 namespace {
 
-/// Writes the text straight out. The autosave runs every three seconds, and building a JSON tree first would take
-/// several times as long.
-class Writer {
-public:
-    JsonSave Text() const { return fmt::to_string(_text); }
+/// Keeps the members' order, and writes a float in the fewest digits that read back the same.
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
-    /// One member of the object that is open.
+/// Builds the JSON object of a record.
+class RecordWriter {
+public:
     template <class T, class FieldRule>
     void operator()(std::string_view name, const T& member, const FieldRule& rule) {
-        Put("\"", name, "\":");
         if constexpr (SaveFields::Map<T>) {
-            WriteMap(member, rule.valueName);
+            _members.emplace_back(name, WriteMap(member, rule.valueName));
         } else {
-            Write(member);
+            _members.emplace_back(name, Write(member));
         }
-        Put(",");
     }
 
     template <class T>
-    void Write(const T& value) {
-        if constexpr (std::is_arithmetic_v<T>) {
-            // A float comes out in the fewest digits that read back the same.
-            fmt::format_to(fmt::appender(_text), FMT_COMPILE("{}"), value);
-        } else if constexpr (std::is_enum_v<T>) {
-            Write(static_cast<int>(value));
+    static Json Write(const T& value) {
+        if constexpr (std::is_scalar_v<T> || std::is_same_v<T, std::string>) {
+            return value;
         } else {
-            Enclose("{", "}", [&] { SaveFields::Visit(*this, value); });
+            return WriteObject([&](auto& field) { SaveFields::Visit(field, value); });
         }
     }
 
 private:
-    void Write(const std::string& text) { Put(nlohmann::json(text).dump()); }
-
     template <class T>
-    void Write(const std::optional<T>& record) {
-        record ? Write(*record) : Put("null");
+    static Json Write(const std::optional<T>& record) {
+        return record ? Write(*record) : Json();
     }
 
     template <class T>
-    void Write(const std::vector<T>& list) {
-        WriteEach(list, [this](const T& entry) { Write(entry); });
+    static Json Write(const std::vector<T>& list) {
+        Json entries = Json::array();
+        for (const T& entry : list) entries.push_back(Write(entry));
+        return entries;
     }
 
-    void WriteMap(const auto& map, std::string_view valueName) {
-        WriteEach(map, [&](const auto& entry) {
-            Enclose("{", "}", [&] {
-                (*this)("key", entry.first, Rule{});
-                (*this)(valueName, entry.second, Rule{});
-            });
-        });
+    static Json WriteMap(const auto& map, std::string_view valueName) {
+        Json entries = Json::array();
+        for (const auto& entry : map) {
+            entries.push_back(WriteObject([&](auto& field) {
+                field("key", entry.first, Rule{});
+                field(valueName, entry.second, Rule{});
+            }));
+        }
+        return entries;
     }
 
-    void WriteEach(const auto& entries, auto write) {
-        Enclose("[", "]", [&] {
-            for (const auto& entry : entries) {
-                write(entry);
-                Put(",");
-            }
-        });
+    static Json WriteObject(auto visitFields) {
+        // An ordered object copies all that is below it whenever it grows, so its room is made first.
+        size_t count = 0;
+        auto countField = [&](auto&&...) { ++count; };
+        visitFields(countField);
+
+        RecordWriter writer;
+        writer._members.reserve(count);
+        visitFields(writer);
+        return std::move(writer._members);
     }
 
-    /// Every member and entry ends in a comma; the last loses it here.
-    void Enclose(std::string_view open, std::string_view close, auto writeContent) {
-        Put(open);
-        writeContent();
-        if (_text[_text.size() - 1] == ',') _text.resize(_text.size() - 1);
-        Put(close);
-    }
-
-    void Put(const auto&... pieces) { (_text.append(std::string_view(pieces)), ...); }
-
-    fmt::memory_buffer _text;
+    Json::object_t _members;
 };
 
 }  // namespace
 
 JsonSave SaveToJsonSave(const Save& save) {
-    Writer writer;
-    writer.Write(save);
-    return writer.Text();
+    return RecordWriter::Write(save).dump();
 }
 
 }  // namespace kelvarin

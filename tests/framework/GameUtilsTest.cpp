@@ -7,6 +7,7 @@
 #include "framework/utils/Csv.h"
 #include "framework/utils/GameUtils.h"
 #include "support/EngineTest.h"
+#include "support/TimeZone.h"
 
 namespace kelvarin {
 namespace {
@@ -47,13 +48,12 @@ TEST_F(GameUtilsTest, TheGameClockIsTheDevicesWallClockAndDatesAreInUtc8) {
         {"EST5", -13, "2025年12月31日 23:00"},
     };
     for (const auto& c : cases) {
-        setenv("TZ", c.zone, 1);
+        const TimeZone local(c.zone);
         EXPECT_EQ(GameUtils::Time(), unixTime + c.hoursAhead * 3600) << c.zone;
         EXPECT_EQ(ClockDate() + " " + ClockTime(), c.wallClock);
         EXPECT_EQ(Date(1767283199), "2026/01/01 23:59:59");
         EXPECT_EQ(YmdString(1767283200), "2026/01/02");
     }
-    unsetenv("TZ");
 }
 
 TEST(GameUtils, DurationsReadAsAPlayerExpects) {
@@ -82,6 +82,25 @@ TEST(GameUtils, LargeNumbersAreCutToTenthsOfTenThousand) {
         {999999, "99.9w"}, {-20000, "-20000"}, {123456789, "12345.6w"}, {2147483647, "214748.3w"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(FormatValue(value), expected);
+}
+
+TEST(GameUtils, AHalfIsRoundedUpAsItIsWritten) {
+    const struct {
+        float value;
+        int decimals;
+        std::string_view expected;
+    } cases[] = {{2.25f, 1, "2.3"},
+                 {0.35f, 1, "0.4"},
+                 {1.005f, 2, "1.01"},
+                 {2.249f, 1, "2.2"},
+                 {9.96f, 1, "10.0"},
+                 {3, 1, "3.0"},
+                 {0, 2, "0.00"},
+                 {-2.25f, 1, "-2.3"},
+                 {-0.01f, 1, "0.0"},
+                 {2.5f, 0, "3"},
+                 {123456792.0f, 1, "123456800.0"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected);
 }
 
 TEST(GameUtils, AChineseCharacterCountsTwiceAndIsNeverCutInHalf) {

@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 
+#include "data/player/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +19,7 @@
 #include "framework/touch/TouchManager.h"
 #include "framework/ui/UIMgr.h"
 #include "platform/Platform.h"
+#include "save/SaveManager.h"
 
 namespace kelvarin {
 
@@ -99,13 +101,22 @@ public:
     }
 };
 
-/// The generic dialogs and the platform's services.
-class ServicesCtrl : public PageCtrl {
+/// The generic dialogs, the platform's services and the save file.
+class ServicesCtrl : public PageCtrl, public Messenger {
 public:
     void Init() override {
         PageCtrl::Init();
         BindDialogs();
         BindPlatform();
+        Bind("Load", [this] { Say(Saves().Load() ? "已读档" : "没有存档"); });
+        Bind("Save", [this] { Say(Game().player && Saves().Save(true) ? "已存档" : "未能存档"); });
+    }
+
+    void Dialog(std::string_view content) override { _dialog.Show(content); }
+    void Prompt(std::string_view content) override { _prompt.Show(content); }
+    void Text(std::string_view log) override { _toasts.ShowPopup(log); }
+    void Confirm(std::string_view text, ConfirmCallBack callBack, int index) override {
+        _confirm.Show(text, std::move(callBack), index);
     }
 
 private:
@@ -114,34 +125,26 @@ private:
     }
 
     void BindDialogs() {
-        constexpr std::string_view folder = "Prefabs/UI/Prompt";
-        auto& prompt = OpenWindow<ShowCtrl>(folder, CanvasLayer::Prompt);
-        auto& dialog = OpenWindow<DialogCtrl>(folder, CanvasLayer::Prompt);
-        auto& toasts = OpenWindow<TextPromptDialogCtrl>(folder, CanvasLayer::Prompt);
-        auto& confirm = OpenWindow<ConfirmDialogCtrl>(folder, CanvasLayer::Prompt);
-        auto& fade = OpenWindow<FadeOutDialogCtrl>(folder, CanvasLayer::Prompt);
-
-        Bind("Prompt", [&] { prompt.Show("金钱不足"); });
-        Bind("Dialog",
-             [&] { dialog.Show("传送功能尚未开启\n\n可建造 <color=#A62A2A>传送魔法阵</color> 解锁传送功能"); });
-        Bind("LongDialog", [&] {
+        Bind("Prompt", [this] { Prompt("金钱不足"); });
+        Bind("Dialog", [this] { Dialog("传送功能尚未开启\n\n可建造 <color=#A62A2A>传送魔法阵</color> 解锁传送功能"); });
+        Bind("LongDialog", [this] {
             std::string text = "击败了盘踞在黑松林深处的狼王，商路重新畅通。";
             for (int number = 1; number <= 12; ++number)
                 text += fmt::format("\n\n解锁建筑 <color=#A62A2A>第{}号哨塔</color>", number);
-            dialog.Show(text);
+            Dialog(text);
         });
-        Bind("Toast", [&] {
+        Bind("Toast", [this] {
             for (const char* line :
                  {"伐木场建造完成", "骑士加入",
                   "获得 <color=#FF9843>传说</color> 装备，它的名字长得一行写不下，只好换到第二行", "黑松林挑战成功"})
-                toasts.ShowPopup(line);
+                Text(line);
         });
-        Bind("Confirm", [&, this] {
-            confirm.Show(
+        Bind("Confirm", [this] {
+            Confirm(
                 "加载云存档，本地存档将丢失，是否加载云存档？",
                 [this](int index) { Say(fmt::format("确认了 {}", index)); }, 7);
         });
-        Bind("Fade", [&] { fade.Show(0.5f); });
+        Bind("Fade", [this] { _fade.Show(0.5f); });
     }
 
     void BindPlatform() {
@@ -156,7 +159,8 @@ private:
         Bind("Update", [&, this] { platform.accounts->ShowUpdatePrompt([this] { Say("暂不更新"); }); });
         Bind("Time", [this] { Ask("/Common/Time", {}); });
         Bind("Gift", [this] {
-            Ask("/Kelvarin/GiftCode", {{"open_id", "gallery"}, {"code", Get<InputField>("Content/Code").GetText()}});
+            Ask("/Kelvarin/GiftCode",
+                {{"open_id", "gallery"}, {"code", Component::Get<InputField>("Content/Code").GetText()}});
         });
     }
 
@@ -164,6 +168,13 @@ private:
         HttpUtils::Post(Param::domain + std::string(path), form,
                         [this](const auto& err, const auto& body) { Say(err ? *err : *body); });
     }
+
+    static constexpr std::string_view _folder = "Prefabs/UI/Prompt";
+    ShowCtrl& _prompt = OpenWindow<ShowCtrl>(_folder, CanvasLayer::Prompt);
+    DialogCtrl& _dialog = OpenWindow<DialogCtrl>(_folder, CanvasLayer::Prompt);
+    TextPromptDialogCtrl& _toasts = OpenWindow<TextPromptDialogCtrl>(_folder, CanvasLayer::Prompt);
+    ConfirmDialogCtrl& _confirm = OpenWindow<ConfirmDialogCtrl>(_folder, CanvasLayer::Prompt);
+    FadeOutDialogCtrl& _fade = OpenWindow<FadeOutDialogCtrl>(_folder, CanvasLayer::Prompt);
 };
 
 class HudCtrl : public UICtrl {

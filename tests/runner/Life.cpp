@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "gallery/Gallery.h"
 #include "runner/Conditions.h"
+#include "save/SaveManager.h"
 #include "support/Drive.h"
 
 namespace kelvarin {
@@ -62,8 +64,9 @@ void Life::Play(std::span<const ScriptLine> script) {
 }
 
 bool Life::ReadSetting(std::string_view command, LineReader& line) {
-    if (command != "seed" && command != "clock") return false;
+    if (command != "save" && command != "seed" && command != "clock") return false;
     if (_application) throw Failure("{} has to come before the game starts", command);
+    if (command == "save") _save = ReadFile(_setup.scriptFolder / line.Word("a file"));
     if (command == "seed") _progress.seed = line.Number<std::uint32_t>("a seed");
     if (command == "clock") _progress.clock = line.Number<std::int64_t>("a Unix time");
     line.ExpectEnd();
@@ -101,6 +104,7 @@ void Life::Start() {
     _progress.hasStarted = true;
     _application.emplace(Options{.dataFolder = _setup.dataFolder, .size = _setup.size, .seed = _progress.seed},
                          Gallery::AssetFolder());
+    if (_save && !Files::WriteAtomically(Saves().FileName(), *_save)) throw Failure("cannot place the save");
     _application->Start();
     Drive::Step();
     if (!_loggedErrors.empty()) throw Failure("the game logged an error at its start:{}", _loggedErrors);

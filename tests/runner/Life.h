@@ -13,6 +13,8 @@ namespace kelvarin {
 
 struct ScenarioSetup {
     std::filesystem::path dataFolder;
+    /// Where the scenario lies.
+    std::filesystem::path scriptFolder;
     /// Empty for no screenshots.
     std::filesystem::path shotsFolder;
     Size2 size{1080, 1920};
@@ -53,6 +55,8 @@ private:
 
     const ScenarioSetup& _setup;
     Progress& _progress;
+    /// What the save file is to hold at the start.
+    std::optional<std::string> _save;
     std::string _loggedErrors;
     std::optional<Application> _application;
     std::unique_ptr<Display> _display;

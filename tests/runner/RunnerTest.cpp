@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/System.h"
 #include "support/EngineTest.h"
+#include "support/Games.h"
 #include "support/Process.h"
 
 namespace kelvarin {
@@ -30,6 +31,7 @@ TEST(Runner, ALineThatDoesNotHoldFailsWithWhatWasFound) {
         {"expect text WindowLayer/Controls/Content/Status \"点击\"", "it reads \"试试每个控件\""},
         {"until 1 shows \"左对齐\"", "it reads"},
         {"seed 7", "before the game starts"},
+        {"expect state /killCount == 0", "no game has been begun"},
         {"wait soon", "expected seconds"},
         {"wait 1 2", "unexpected \"2\""},
         {"jump", "unknown command jump"},
@@ -40,6 +42,27 @@ TEST(Runner, ALineThatDoesNotHoldFailsWithWhatWasFound) {
         EXPECT_THAT(output, testing::AllOf(HasSubstr("test.scenario:4: " + c.line), HasSubstr(c.finding)));
     }
     EXPECT_EQ(Play(opening).exitCode, 0);
+}
+
+TEST(Runner, TheStateIsComparedOnlyWithWhatIsThere) {
+    const std::string opening = fmt::format(
+        "save \"{}\"\ngallery\ntap GameLayer/Hud/Pages/Services\ntap WindowLayer/Services/Content/Buttons/Load\n",
+        (Games::TestTables() / "../scenarios/saves/camp.json").string());
+    const std::pair<std::string, std::string> cases[] = {
+        {"/resourceSaveData/jinqian == 1", "it is 1200"},
+        {"/resourceSaveData/jinqian != 1200", "it is 1200"},
+        {"/resourceSaveData/jinqian < 1200", "it is 1200"},
+        {"/resourceSaveData/jinqian >= 1200.5", "it is 1200"},
+        {"/mapName > 0", "it is \"神魔界\""},
+        {"/roleIds/0 != 5", "no such place"},
+        {"/killCount = 0", "unknown comparison ="},
+        {"/killCount == none", "expected JSON"},
+        {"/killCount == 0 1", "unexpected \"1\""},
+    };
+    for (const auto& [condition, finding] : cases)
+        EXPECT_THAT(Play(opening + "expect state " + condition),
+                    testing::FieldsAre(1, testing::AllOf(HasSubstr(":5: "), HasSubstr(finding))));
+    EXPECT_THAT(Play("save nothing.json\nwait 1"), testing::FieldsAre(1, HasSubstr("cannot read nothing.json")));
 }
 
 TEST(Runner, ALineAfterARestartCanFailAndSoDoesAnEmptyScript) {

@@ -1,15 +1,23 @@
 #include "runner/Script.h"
 
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
 
 namespace kelvarin {
 
+std::string ReadFile(const std::filesystem::path& file) {
+    if (auto content = Files::Read(file)) return std::move(*content);
+    throw Failure("cannot read {}", file.string());
+}
+
 std::vector<ScriptLine> ReadScript(const std::filesystem::path& file) {
-    const auto content = Files::Read(file);
-    if (!content) throw Failure("cannot read {}", file.string());
+    const std::string content = ReadFile(file);
     std::vector<ScriptLine> lines;
     int number = 0;
-    for (const std::string_view line : Split(*content, '\n')) {
+    for (const std::string_view line : Split(content, '\n')) {
         ++number;
         if (!LineReader(line).AtEnd()) lines.push_back({number, std::string(Trim(line))});
     }
@@ -36,6 +44,18 @@ std::string LineReader::QuotedWord() {
         word += escaped && _rest[i] == 'n' ? '\n' : _rest[i];
     }
     throw Failure("a closing quote is missing");
+}
+
+nlohmann::json LineReader::Json() {
+    std::istringstream text{std::string(_rest)};
+    nlohmann::json value;
+    try {
+        text >> value;
+    } catch (const nlohmann::json::exception&) {
+        throw Failure("expected JSON, not \"{}\"", Trim(_rest));
+    }
+    _rest.remove_prefix(text.eof() ? _rest.size() : static_cast<size_t>(text.tellg()));
+    return value;
 }
 
 bool LineReader::AtEnd() {

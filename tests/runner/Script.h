@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
 
@@ -15,6 +17,9 @@ struct ScriptLine {
     int number;
     std::string text;
 };
+
+/// Throws when it cannot.
+std::string ReadFile(const std::filesystem::path& file);
 
 /// The lines of a scenario file, without those that are empty or only a comment.
 std::vector<ScriptLine> ReadScript(const std::filesystem::path& file);
@@ -36,6 +41,9 @@ public:
         if (!number || word.starts_with('-')) throw Failure("expected {}, not \"{}\"", what, word);
         return *number;
     }
+
+    /// One value, which may hold blanks.
+    nlohmann::json Json();
 
     bool AtEnd();
     void ExpectEnd();

@@ -77,7 +77,9 @@ int Main(int argc, char** argv) {
     const auto pixels = Screen::ParseSize(size);
     if (!pixels) throw Failure("--size: expected a size such as 540x960");
     const TempFolder dataFolder;
-    return Scenario(file, {dataFolder.Path(), shots, *pixels}).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Scenario(file, {dataFolder.Path(), std::filesystem::path(file).parent_path(), shots, *pixels}).Run()
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }
 
 }  // namespace

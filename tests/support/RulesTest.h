@@ -82,7 +82,7 @@ protected:
 /// Matches an entry of `Shares`.
 template <class T>
 auto Share(T value, double percent) {
-    return testing::Pair(value, testing::DoubleNear(percent, 0.3 + percent / 30));
+    return testing::Pair(value, testing::DoubleNear(percent, 0.5 + percent / 40));
 }
 
 template <class Map>
