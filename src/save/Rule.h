@@ -22,7 +22,7 @@ struct Rule {
     /// 0 or less stands for nothing, and passes.
     constexpr Rule OrNone() const { return With(&Rule::zeroIsNone, true); }
     constexpr Rule Distinct() const { return With(&Rule::distinct, true); }
-    /// A list that is missing or null reads as empty.
+    /// A member that is missing or null leaves the field as a new record has it.
     constexpr Rule MayBeAbsent() const { return With(&Rule::mayBeAbsent, true); }
     constexpr Rule AtMost(size_t entries) const { return With(&Rule::longest, entries); }
 

@@ -161,7 +161,8 @@ bool SaveManager::Replace(const fs::path& file, const JsonSave& text) {
 void SaveManager::GiveUpOnBoth() {
     // The save file goes last: while it is there, a start after a crash comes here again.
     for (const fs::path& file : {FileDistName(), FileName()}) SetAside(file);
-    Messenger::Get().Dialog("存档和备份都无法读取，将开始新的游戏。\n\n原来的文件不会被覆盖，仍保留在存档文件夹中。");
+    Messenger::Get().Dialog(
+        "存档和备份都无法读取，\n将开始新的游戏。\n\n原来的文件不会被覆盖，\n仍保留在存档文件夹中。");
 }
 
 /// Renames "NAME" to "NAME.unreadable-1", or to the next number that is free.

@@ -72,7 +72,8 @@ private:
 };
 
 TEST_F(SaveTortureTest, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
-    Games::BeginLate(49);
+    Put(file, everyField);
+    Saves().Load();
     const auto start = std::chrono::steady_clock::now();
     SaveWith(0);
     Saves().Copy();
