@@ -1,5 +1,7 @@
 #include "app/Boot.h"
 
+#include "battle/effects/AnimationManager.h"
+#include "battle/screen/BloodItem.h"
 #include "data/Content.h"
 #include "data/player/GameManager.h"
 #include "engine/Engine.h"
@@ -34,6 +36,8 @@ void Boot::Init() const {
     gameRoot.AddComponent<GameManager>().Init(camera);
 
     LoadContent();
+    Animations().Init();
+    BattleBloodManager::Instance().Init();
 
     UIMgr::Instance().ShowUIWindow("Prefabs/Boot/Splash", CanvasLayer::Game);
 }

@@ -1,6 +1,13 @@
 #include "app/Components.h"
 
 #include "app/Boot.h"
+#include "battle/Battle.h"
+#include "battle/effects/AnimationManager.h"
+#include "battle/screen/BattleCanvasCtrl.h"
+#include "battle/screen/BattleSpecial.h"
+#include "battle/screen/BloodItem.h"
+#include "battle/screen/DamageShow.h"
+#include "battle/throws/Throw.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
 #include "framework/dialogs/DialogCtrl.h"
 #include "framework/dialogs/FadeOutDialogCtrl.h"
@@ -8,6 +15,7 @@
 #include "framework/dialogs/TextPromptDialogCtrl.h"
 #include "framework/touch/ButtonPress.h"
 #include "framework/touch/JoyStickCtrl.h"
+#include "widgets/ItemItem.h"
 
 namespace kelvarin {
 
@@ -15,6 +23,10 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<ButtonPress, JoyStickCtrl>();
     registry
         .Register<ConfirmDialogCtrl, DialogCtrl, FadeOutDialogCtrl, ShowCtrl, TextPromptDialogCtrl, TextPromptItem>();
+    registry.Register<ItemItem>();
+    registry.Register<Battle, Throw, Grave, AnimationPlayer>();
+    registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
+                      BattleSpecial, BattleSpecialPlayer>();
     registry.Register<Boot>();
 }
 

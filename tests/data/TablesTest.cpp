@@ -109,7 +109,7 @@ TEST_F(TablesTest, EachKindOfSkillHasItsParameters) {
 }
 
 TEST_F(TablesTest, ProjectilesHaveTheirFlightAndAnUnknownFlightIsLeftOut) {
-    EXPECT_THAT(Throws().throwDatas.Keys(), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(Throws().throwDatas.Keys(), ElementsAre(1, 2, 3, 4, 12, 25));
     EXPECT_EQ(std::get<ThrowRotateData>(Throws().throwDatas[2]).rotateSpeed, 18);
     const auto& curve = std::get<ThrowBezierData>(Throws().throwDatas[3]);
     EXPECT_THAT(Vec2(curve.offsetX, curve.offsetY), IsNear(1.5, -0.5));

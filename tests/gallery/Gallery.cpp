@@ -39,7 +39,8 @@ class Walker : public Component {
 public:
     Signal<std::string_view> onEnter;
 
-    void Act(std::string_view clip) { Get<Animation>("Model").Play(clip); }
+    /// The figure is a battle unit, whose own `Model` carries the clips.
+    void Act(std::string_view clip) { Get<Animation>("Model/Model").Play(clip); }
 
     void Update() override {
         constexpr float speed = 2;
@@ -48,7 +49,7 @@ public:
         if (direction.x != 0) At("Model").scale.x = std::copysign(At("Model").scale.x, direction.x);
 
         const bool walking = direction != Vec2{};
-        if (std::exchange(_walking, walking) != walking || !Get<Animation>("Model").IsPlaying())
+        if (std::exchange(_walking, walking) != walking || !Get<Animation>("Model/Model").IsPlaying())
             Act(walking ? "Move" : "Idle");
     }
 

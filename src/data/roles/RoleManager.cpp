@@ -100,7 +100,7 @@ const Sprite& RoleManager::GetPositionSprite(bool isArcher) const {
 }
 
 const Sprite& RoleManager::CreateGraveSprite() const {
-    return Resources::Get().LoadSprite(fmt::format("Textures/Grave/坟墓{}", GameUtils::Range(1, 5)));
+    return _graveSprites.GetSprite(fmt::format("坟墓{}", GameUtils::Range(1, 5)));
 }
 
 }  // namespace kelvarin

@@ -112,6 +112,7 @@ public:
 private:
     EnumSprites<kelvarin::AtkType> _atkTypeSprites{"Textures/UI"};
     EnumSprites<kelvarin::DefType> _defTypeSprites{"Textures/UI"};
+    SpriteAtlas _graveSprites{"Textures/Grave"};
 };
 
 inline RoleManager& Roles() {

@@ -105,8 +105,12 @@ BuffType BuffManager::CreateRandomDeBuffType() const {
     return GameUtils::Pick(debuffs).type;
 }
 
+BuffType BuffManager::IconType(BuffType buffType) const {
+    return IsKnown(buffType) ? kinds[Index(buffType)].icon : buffType;
+}
+
 const Sprite& BuffManager::LoadBuffSprite(BuffType buffType) const {
-    return _atlas.GetSprite(Name(IsKnown(buffType) ? kinds[Index(buffType)].icon : buffType));
+    return _atlas.GetSprite(Name(IconType(buffType)));
 }
 
 const Sprite& BuffManager::GetNumber(int num) const {

@@ -27,6 +27,8 @@ public:
     BuffData CreateRandomDeBuff() const;
     BuffType CreateRandomDeBuffType() const;
 
+    /// The kind whose icon it has: a percent kind shares that of its flat twin.
+    BuffType IconType(BuffType buffType) const;
     const Sprite& LoadBuffSprite(BuffType buffType) const;
     const Sprite& LoadHaloSprite(std::string_view spriteIndex) const { return _atlas.GetSprite(spriteIndex); }
     /// A digit of a unit's level.

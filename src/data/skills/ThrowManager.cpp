@@ -34,7 +34,7 @@ const ThrowData& ThrowManager::GetThrowData(int throwId) const {
 }
 
 const Sprite& ThrowManager::GetThrowSprite(int throwId) const {
-    return Resources::Get().LoadSprite("Textures/Throw/" + ThrowName(throwId));
+    return _atlas.GetSprite(ThrowName(throwId));
 }
 
 }  // namespace kelvarin

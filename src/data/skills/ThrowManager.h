@@ -2,7 +2,7 @@
 
 #include "data/Table.h"
 #include "data/skills/ThrowData.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/Resources.h"
 #include "framework/Singleton.h"
 
 namespace kelvarin {
@@ -19,6 +19,9 @@ public:
     float GetThrowSpeed(int throwId) const { return GetThrowData(throwId).speed; }
     const std::string& ThrowName(int throwId) const { return GetThrowData(throwId).throwName; }
     const Sprite& GetThrowSprite(int throwId) const;
+
+private:
+    SpriteAtlas _atlas{"Textures/Throw"};
 };
 
 inline ThrowManager& Throws() {

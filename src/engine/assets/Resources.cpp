@@ -1,12 +1,15 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/SvgParts.h"
 
 namespace kelvarin {
 
 const Sprite& Resources::LoadSprite(std::string_view path, std::string_view palette) {
-    SpriteFamily& family =
-        FindOrMake(_sprites, path, [&] { return SpriteFamily{Assets::Get().Read(fmt::format("{}.svg", path))}; });
+    SpriteFamily& family = FindOrMake(_sprites, path, [&] {
+        const auto partOf = [this](auto partPath, auto partPalette) { return LoadSprite(partPath, partPalette).Svg(); };
+        return SpriteFamily{InlineSvgParts(Assets::Get().Read(fmt::format("{}.svg", path)), partOf)};
+    });
 
     return *FindOrMake(family.byPalette, palette, [&] {
         // Palettes that differ only in classes which this picture lacks share one sprite, and so one raster.
@@ -26,7 +29,10 @@ const Template& Resources::LoadTemplate(std::string_view path) {
 }
 
 const Sprite& SpriteAtlas::GetSprite(std::string_view name) const {
-    return Resources::Get().LoadSprite(fmt::format("{}/{}", _path, name));
+    // On the stack: every shot of a fight asks for its picture.
+    fmt::memory_buffer path;
+    fmt::format_to(std::back_inserter(path), "{}/{}", _path, name);
+    return Resources::Get().LoadSprite({path.data(), path.size()});
 }
 
 }  // namespace kelvarin

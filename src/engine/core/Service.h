@@ -16,6 +16,8 @@ public:
         assert(_current && "the service is not running");
         return static_cast<T&>(*_current);
     }
+    /// Null while none runs.
+    static T* Find() { return static_cast<T*>(_current); }
 
 protected:
     Service() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/Pooled.h"
 #include "engine/core/Time.h"
 
 namespace kelvarin {
@@ -12,7 +13,7 @@ namespace kelvarin {
 /// until it is handed to `Component::StartRoutine`. Take its parameters by value, since it outlives the call.
 class [[nodiscard]] Routine {
 public:
-    struct promise_type {
+    struct promise_type : Pooled {
         std::uint64_t waitingSince = 0;
         double wakeTime = 0;
 
@@ -21,10 +22,6 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
-
-        // Every projectile starts a routine, so their frames are pooled.
-        static void* operator new(size_t size);
-        static void operator delete(void* frame, size_t size);
     };
     using Handle = std::coroutine_handle<promise_type>;
 

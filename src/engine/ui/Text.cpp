@@ -33,6 +33,8 @@ void Text::Configure(Attributes& attributes) {
     attributes.Read("bold", bold);
     attributes.Read("outline", _outline);
     attributes.Read("outlineColor", _outlineColor);
+    Color paleOutline;
+    if (attributes.Read("paleOutlineColor", paleOutline)) _paleOutlineColor = paleOutline;
     attributes.Read("outlineWhen", _outlineWhen, outlineNames);
     attributes.Read("textAlign", _horizontal, horizontalNames);
     attributes.Read("verticalAlign", _vertical, verticalNames);
@@ -138,8 +140,10 @@ void Text::Draw(Painter& painter, const Affine& toPixels, Color tint) {
     if (_outline > 0) {
         ForEachGlyph(area, [&](const StyledChar& styled, Vec2 pen) {
             const Color fill = fillOf(styled);
-            if (_outlineWhen == Outline::Pale && fill.Brightness() < paleBrightness) return;
-            strike(styled, pen, WholePixels(_outline * rasterScale), _outlineColor.WithAlpha(_outlineColor.a * fill.a));
+            const bool isPale = fill.Brightness() >= paleBrightness;
+            if (_outlineWhen == Outline::Pale && !isPale) return;
+            const Color ink = isPale ? _paleOutlineColor.value_or(_outlineColor) : _outlineColor;
+            strike(styled, pen, WholePixels(_outline * rasterScale), ink.WithAlpha(ink.a * fill.a));
         });
     }
     ForEachGlyph(area, [&](const StyledChar& styled, Vec2 pen) { strike(styled, pen, 0, fillOf(styled)); });

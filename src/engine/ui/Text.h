@@ -46,6 +46,8 @@ private:
     std::optional<float> _minFontSize;
     float _outline = 0;
     Color _outlineColor = Color::black;
+    /// Around pale letters, where that differs.
+    std::optional<Color> _paleOutlineColor;
     Outline _outlineWhen = Outline::Always;
     Align _horizontal = Align::Start;
     Align _vertical = Align::Center;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/Attributes.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 
 namespace kelvarin {
@@ -73,7 +75,15 @@ float Track::ValueAt(float frame) const {
 ClipSet ReadClips(const XmlElement& root) {
     root.ExpectTag("Clips");
     ClipSet set;
-    for (const XmlElement& element : root.children) set.clips.push_back(ReadClip(element, set.paths));
+    Attributes attributes(root);
+    attributes.ReadWith("base", [&](std::string_view path) { set = Resources::Get().LoadClips(path); });
+    attributes.RejectUnread();
+
+    for (const XmlElement& element : root.children) {
+        Clip clip = ReadClip(element, set.paths);
+        Clip* inherited = FindBy(set.clips, &Clip::name, clip.name);
+        (inherited ? *inherited : set.clips.emplace_back()) = std::move(clip);
+    }
     if (set.clips.empty()) root.place.Fail("expected at least one clip");
     return set;
 }

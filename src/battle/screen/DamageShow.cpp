@@ -1,0 +1,120 @@
+#include "battle/screen/DamageShow.h"
+
+#include "engine/templates/Template.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "framework/Param.h"
+#include "framework/events/EventManager.h"
+
+namespace kelvarin {
+
+namespace {
+
+/// How far a number rises in a second, in design pixels.
+constexpr float risePerSecond = 100;
+
+struct NumberStyle {
+    Color color;
+    float fontSize;
+    bool bold;
+};
+
+/// By `DamageShowType`.
+constexpr NumberStyle numberStyles[] = {
+    {{1, 52 / 255.0f, 52 / 255.0f, 1}, 32, false},
+    {{121 / 255.0f, 1, 128 / 255.0f, 1}, 32, false},
+    {{207 / 255.0f, 0, 0, 1}, 42, true},
+};
+
+Vec2 ScreenPoint(const Node& anchor) {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->WorldToScreen(anchor.WorldPosition()) : anchor.WorldPosition();
+}
+
+}  // namespace
+
+void DamageItemShow::Init() {
+    _value = &Get<Text>();
+    GetNode().SetActive(false);
+}
+
+void DamageItemShow::Show(BattleRole& role, int value, DamageShowType damageShowType) {
+    _value->SetText(fmt::format("{}", value));
+    _anchor = role.fsm->headerTransform;
+    if (!_anchor || role.IsDestroyed()) return;
+    GetNode().SetWorldPosition(ScreenPoint(*_anchor));
+    _currentTime = 0;
+    const NumberStyle& style = numberStyles[Index(damageShowType)];
+    _value->color = style.color;
+    _value->SetFontSize(style.fontSize);
+    _value->bold = style.bold;
+    GetNode().opacity = 1;
+    GetNode().SetActive(true);
+}
+
+void DamageItemShow::Hide() {
+    GetNode().SetActive(false);
+    _anchor = {};
+}
+
+void DamageItemShow::Step() {
+    _currentTime += Time::Delta();
+    if (_currentTime >= Param::damageAnimtion || !_anchor) {
+        Events().Emit(EventText::DamageItemHide, this);
+        return;
+    }
+    GetNode().SetWorldPosition(ScreenPoint(*_anchor) + Vec2{0, _currentTime * risePerSecond});
+    GetNode().opacity = Param::damageAnimtion - _currentTime;
+}
+
+void DamageShow::Init() {
+    _damageItemShow.clear();
+    _showing.clear();
+    Events().AddListener(EventText::DamageShowItem, {this, &DamageShow::DamageShowItem});
+    Events().AddListener(EventText::DamageItemHide, {this, &DamageShow::AddPools});
+}
+
+void DamageShow::DamageShowItem(const DamageItemContainer& container) {
+    CreateShow(*container.role, container.value, container.damageShowType);
+}
+
+void DamageShow::CreateShow(BattleRole& role, int value, DamageShowType damageShowType) {
+    DamageItemShow* number = nullptr;
+    while (!number && !_damageItemShow.empty()) {
+        number = _damageItemShow.front().Get();
+        _damageItemShow.pop_front();
+    }
+    if (!number) {
+        number = &Instantiate("Prefabs/UI/Battle/DamageItemShow", GetNode()).Get<DamageItemShow>();
+        number->Init();
+    }
+    _showing.emplace_back(number);
+    number->Show(role, value, damageShowType);
+}
+
+void DamageShow::AddPools(DamageItemShow* damageItemShow) {
+    if (!RemoveFirst(_showing, Ref(damageItemShow))) return;
+    damageItemShow->Hide();
+    _damageItemShow.emplace_back(damageItemShow);
+}
+
+void DamageShow::RecoveryAllDamageItem() {
+    while (!_showing.empty()) {
+        Ref<DamageItemShow> number = _showing.back();
+        _showing.pop_back();
+        if (!number) continue;
+        number->Hide();
+        _damageItemShow.push_back(number);
+    }
+}
+
+void DamageShow::LateUpdate() {
+    // A number that is done leaves the list during its own step.
+    for (size_t i = 0; i < _showing.size();) {
+        DamageItemShow* number = _showing[i].Get();
+        if (number && number->GetNode().IsActive()) number->Step();
+        if (i < _showing.size() && _showing[i].Get() == number) ++i;
+    }
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "data/skills/SkillData.h"
+#include "engine/core/Object.h"
+
+namespace kelvarin {
+
+class BattleRole;
+class Node;
+
+/// A skill as a unit casts it in a fight. Each kind reads its row of the table whenever it is cast.
+class Skill {
+public:
+    explicit Skill(int id) : skillId(id) {}
+    virtual ~Skill() = default;
+
+    int skillId = 0;
+    /// Seconds until it may be chosen again.
+    float currentCd = 0;
+
+    /// `targetRole` may be null; `dieTouch` is set for the skill that a unit casts as it falls.
+    virtual void Action(BattleRole& role, BattleRole* targetRole, bool dieTouch) = 0;
+    virtual bool IsAbleRealeaseSkill(const BattleRole* targetRole) const = 0;
+};
+
+/// The cast that the battle has chosen for a unit.
+struct SkillCommand {
+    Skill* skill = nullptr;
+    Ref<BattleRole> battleRole;
+    Ref<BattleRole> targetRole;
+};
+
+class DamageSkill final : public Skill {
+public:
+    using Skill::Skill;
+    void Action(BattleRole& role, BattleRole* targetRole, bool dieTouch) override;
+    bool IsAbleRealeaseSkill(const BattleRole* targetRole) const override;
+};
+
+class RecoverSkill final : public Skill {
+public:
+    using Skill::Skill;
+    void Action(BattleRole& role, BattleRole* targetRole, bool dieTouch) override;
+    bool IsAbleRealeaseSkill(const BattleRole* targetRole) const override;
+};
+
+class RebornSkill final : public Skill {
+public:
+    using Skill::Skill;
+    void Action(BattleRole& role, BattleRole* targetRole, bool dieTouch) override;
+    bool IsAbleRealeaseSkill(const BattleRole*) const override { return true; }
+};
+
+class CallSkill final : public Skill {
+public:
+    using Skill::Skill;
+    void Action(BattleRole& role, BattleRole* targetRole, bool dieTouch) override;
+    bool IsAbleRealeaseSkill(const BattleRole*) const override { return true; }
+};
+
+class BuffSkill final : public Skill {
+public:
+    using Skill::Skill;
+    void Action(BattleRole& role, BattleRole* targetRole, bool dieTouch) override;
+    bool IsAbleRealeaseSkill(const BattleRole* targetRole) const override;
+};
+
+class ParasitismSkill final : public Skill {
+public:
+    using Skill::Skill;
+    void Action(BattleRole& role, BattleRole* targetRole, bool dieTouch) override;
+    bool IsAbleRealeaseSkill(const BattleRole*) const override { return true; }
+};
+
+/// The runtime skill of a castable kind; null for passive and halo skills.
+std::unique_ptr<Skill> CreateAbleReleaseSkill(int skillId);
+void RealeaseSkill(Skill& skill, BattleRole& role, BattleRole* targetRole, bool dieTouch);
+/// Casts a skill that no unit holds, such as one that a projectile carries.
+void RealeaseSkill(int skillId, BattleRole& role, BattleRole* targetRole, bool dieTouch);
+
+/// The point of a unit at which an effect sits.
+Node& GetRoleTranform(const BattleRole& role, int skillPosition);
+
+}  // namespace kelvarin
