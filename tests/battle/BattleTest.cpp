@@ -48,6 +48,7 @@ void BattleTest::Begin(BattleType type, int battleItemId) {
     // Nobody of the player's may join: the tests bring in whom they need.
     Game().player->isXiuxi = true;
     Game().roleIds.clear();
+    battle->RemoveAllThrows();
     battle->BattleBegin({.battleType = type, .battleItemId = battleItemId});
 }
 

@@ -32,7 +32,7 @@ struct UnitRow {
 
 /// A battlefield over the test tables, with its screen, and a player who has only the hero.
 class BattleTest : public RulesTest {
-protected:
+public:
     BattleTest();
 
     /// Replaces the role table with these rows, and 22, the hero, if they lack it.

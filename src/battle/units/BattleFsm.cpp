@@ -263,6 +263,8 @@ void DizzinessState::EnterState(BattleFsm& fsm) {
 
 void BattleFsm::Init() {
     Node& model = At("Model");
+    _model = &model;
+    _point = &At("Point");
     animation = model.GetComponent<Animation>();
     renderers = model.GetComponentsInChildren<SpriteRenderer>();
     bowTransform = &At("Point/Bow");
@@ -319,9 +321,9 @@ void BattleFsm::RefreshSpriteSort() {
 }
 
 void BattleFsm::Face(float x) {
-    Node& model = animation ? animation->GetNode() : At("Model");
-    const float width = std::abs(model.scale.x);
-    model.scale.x = x < battleRole->Position().x ? -width : width;
+    // The anchors turn with the model, so that shots leave from the hand that holds the bow.
+    const bool left = x < battleRole->Position().x;
+    for (Node* part : {_model, _point}) part->scale.x = left ? -std::abs(part->scale.x) : std::abs(part->scale.x);
 }
 
 bool BattleFsm::IsUsable(const BattleRole* role) const {

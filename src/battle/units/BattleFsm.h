@@ -181,6 +181,8 @@ private:
     /// By `BattleStateType`.
     std::array<BattleState*, 6> _states{&_idle, &_move, &_atk, &_skill, &_die, &_dizziness};
     AnimationType _currentAnimationType = AnimationType::Idle;
+    Node* _model = nullptr;
+    Node* _point = nullptr;
 };
 
 }  // namespace kelvarin
