@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "battle/units/BattleRole.h"
 #include "data/cities/BattleData.h"
 #include "data/player/Resource.h"
+#include "engine/core/IdleList.h"
 
 namespace kelvarin {
 
@@ -157,9 +157,9 @@ private:
     kelvarin::BattleData _battleData;
     std::vector<BattleRole*> _enemies;
     std::vector<BattleRole*> _actors;
-    std::deque<Ref<Throw>> _throwPools;
+    IdleList<Throw> _throwPools;
     std::vector<Ref<Throw>> _flyingThrows;
-    std::vector<Ref<Grave>> _gravePools;
+    IdleList<Grave> _gravePools;
     Node* _actorTransform = nullptr;
     Node* _enemyTransform = nullptr;
     Node* _throwPoolTransform = nullptr;

@@ -81,11 +81,7 @@ void Battle::RebornAction(BattleRole* role) {
 }
 
 void Battle::CreateGrave(BattleRole* battleRole) {
-    Grave* grave = nullptr;
-    while (!grave && !_gravePools.empty()) {
-        grave = _gravePools.front().Get();
-        _gravePools.erase(_gravePools.begin());
-    }
+    Grave* grave = _gravePools.Take();
     if (!grave) {
         grave = &Instantiate("Prefabs/Battle/Grave", *_graveTransform).Get<Grave>();
         grave->Init();
@@ -98,32 +94,27 @@ void Battle::HideGrave(BattleRole* battleRole) {
         auto* grave = child->GetComponent<Grave>();
         if (!grave || grave->GetBattleRole() != battleRole) continue;
         grave->Hide();
-        _gravePools.emplace_back(grave);
+        _gravePools.Put(*grave);
         return;
     }
 }
 
 void Battle::HideAllGrave() {
-    _gravePools.clear();
+    _gravePools.Clear();
     for (const auto& child : _graveTransform->Children()) {
         if (auto* grave = child->GetComponent<Grave>()) {
             grave->Hide();
-            _gravePools.emplace_back(grave);
+            _gravePools.Put(*grave);
         }
     }
 }
 
 void Battle::GraveClear() {
-    for (const Ref<Grave>& grave : _gravePools)
-        if (grave) grave->GetNode().SetActive(false);
+    _gravePools.ForEach([](Grave& grave) { grave.GetNode().SetActive(false); });
 }
 
 Throw& Battle::GetThrow() {
-    while (!_throwPools.empty()) {
-        Ref<Throw> idle = _throwPools.front();
-        _throwPools.pop_front();
-        if (idle) return *idle;
-    }
+    if (Throw* idle = _throwPools.Take()) return *idle;
     auto& thrown = Instantiate("Prefabs/Battle/Throw", *_throwPoolTransform).Get<Throw>();
     thrown.Init();
     return thrown;
@@ -141,7 +132,7 @@ void Battle::AddThrowPools(Throw& thrown) {
         wasFlying |= flying == &thrown;
         return !flying || flying == &thrown;
     });
-    if (wasFlying) _throwPools.emplace_back(&thrown);
+    if (wasFlying) _throwPools.Put(thrown);
 }
 
 void Battle::RemoveAllThrows() {

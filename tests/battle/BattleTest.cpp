@@ -1,9 +1,5 @@
 #include "battle/BattleTest.h"
 
-#include "battle/effects/AnimationManager.h"
-#include "battle/screen/BloodItem.h"
-#include "engine/templates/Template.h"
-#include "framework/ui/UIMgr.h"
 #include "support/Drive.h"
 
 namespace kelvarin {
@@ -21,17 +17,7 @@ std::string ToRow(const UnitRow& row) {
 
 }  // namespace
 
-BattleTest::BattleTest() {
-    Node& root = Scene::Get().Root();
-    Instantiate("Prefabs/Boot/Canvas", root);
-    root.AddChild("UI").AddComponent<UIMgr>().Init();
-    Animations().Init();
-    BattleBloodManager::Instance().Init();
-
-    battle = &Instantiate("Prefabs/Battle/Battle", root).Get<Battle>();
-    Game().SetBattle(battle);
-    battle->Init();
-    battle->Hide();
+BattleTest::BattleTest() : battle(&Games::MakeBattle()) {
     // Numbers are for the tests that look at them.
     Game().showDamage = false;
 }

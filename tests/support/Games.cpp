@@ -1,5 +1,8 @@
 #include "support/Games.h"
 
+#include "battle/Battle.h"
+#include "battle/effects/AnimationManager.h"
+#include "battle/screen/BloodItem.h"
 #include "data/Content.h"
 #include "data/cities/CityManager.h"
 #include "data/cities/MapManager.h"
@@ -10,8 +13,10 @@
 #include "data/roles/ExperienceManager.h"
 #include "data/roles/RoleManager.h"
 #include "data/skills/SkillManager.h"
+#include "engine/templates/Template.h"
 #include "framework/Param.h"
 #include "framework/events/EventManager.h"
+#include "framework/ui/UIMgr.h"
 #include "framework/utils/GameUtils.h"
 
 namespace kelvarin::Games {
@@ -87,6 +92,20 @@ void BeginLate(int entries) {
     RaiseArmy(Game());
     FillInventory(Game(), entries);
     Game().GetResource({987'654'321, 7'654'321, 654'321, 54'321, 4321});
+}
+
+Battle& MakeBattle() {
+    Node& root = Scene::Get().Root();
+    Instantiate("Prefabs/Boot/Canvas", root);
+    root.AddChild("UI").AddComponent<UIMgr>().Init();
+    Animations().Init();
+    BattleBloodManager::Instance().Init();
+
+    Battle& battle = Instantiate("Prefabs/Battle/Battle", root).Get<Battle>();
+    Game().SetBattle(&battle);
+    battle.Init();
+    battle.Hide();
+    return battle;
 }
 
 }  // namespace kelvarin::Games

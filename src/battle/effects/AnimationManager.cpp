@@ -21,11 +21,7 @@ void AnimationManager::LoadAnimationCsv() {
 }
 
 AnimationPlayer& AnimationManager::CreateAnimationPlayer(int animationId, Node& parent) {
-    auto& idle = _animationPlayerPool[animationId];
-    while (!idle.empty()) {
-        Ref<AnimationPlayer> player = idle.front();
-        idle.erase(idle.begin());
-        if (!player) continue;
+    if (AnimationPlayer* player = _animationPlayerPool[animationId].Take()) {
         player->GetNode().SetParent(parent);
         player->GetNode().position = {0, 0};
         return *player;
@@ -40,15 +36,12 @@ AnimationPlayer& AnimationManager::CreateAnimationPlayer(int animationId, Node& 
 void AnimationManager::EnterAnimationPlayerPool(int animationId, AnimationPlayer& animationPlayer) {
     animationPlayer.GetNode().SetActive(false);
     if (Node* effect = Effect()) animationPlayer.GetNode().SetParent(*effect);
-    auto& idle = _animationPlayerPool[animationId];
-    std::erase_if(idle, [](const Ref<AnimationPlayer>& player) { return !player; });
-    if (!Contains(idle, Ref<AnimationPlayer>(&animationPlayer))) idle.emplace_back(&animationPlayer);
+    _animationPlayerPool[animationId].Put(animationPlayer);
 }
 
 bool AnimationManager::IsInPool(const AnimationPlayer& animationPlayer) const {
     const auto found = _animationPlayerPool.find(animationPlayer.AnimationId());
-    return found != _animationPlayerPool.end() &&
-           std::ranges::any_of(found->second, [&](const auto& player) { return player == &animationPlayer; });
+    return found != _animationPlayerPool.end() && found->second.Contains(animationPlayer);
 }
 
 void AnimationManager::Reset() {
@@ -85,8 +78,8 @@ void AnimationPlayer::SetLayout(SkillLayoutType layoutType) {
         renderer->SetLayer(Name(layoutType));
 }
 
-void AnimationPlayer::Play(std::function<void()> action) {
-    _action = std::move(action);
+void AnimationPlayer::Play(const EffectAction& action) {
+    _action = action;
     _isAction = false;
     GetNode().SetActive(true);
     _animation->Play();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "data/Table.h"
+#include "engine/core/IdleList.h"
 #include "engine/scene/Node.h"
 #include "framework/Singleton.h"
 
@@ -13,6 +13,7 @@ namespace kelvarin {
 
 class Animation;
 class AnimationPlayer;
+class BattleRole;
 struct AnimationState;
 
 /// The drawing layer of an effect, by its name.
@@ -73,13 +74,26 @@ public:
 
 private:
     Table<AnimationData> _skillAnimationDatas{"Animation"};
-    std::unordered_map<int, std::vector<Ref<AnimationPlayer>>> _animationPlayerPool;
+    std::unordered_map<int, IdleList<AnimationPlayer>> _animationPlayerPool;
     Ref<Node> _effect;
 };
 
 inline AnimationManager& Animations() {
     return AnimationManager::Instance();
 }
+
+/// What a skill does when its effect reaches the action frame. It holds the units by `Ref`, so that it does nothing
+/// once its caster is gone, and it is small enough to be kept without allocating.
+struct EffectAction {
+    void (*land)(int skillId, BattleRole& caster, BattleRole* target) = nullptr;
+    int skillId = 0;
+    Ref<BattleRole> caster;
+    Ref<BattleRole> target;
+
+    void operator()() const {
+        if (land && caster) land(skillId, *caster, target.Get());
+    }
+};
 
 /// Plays one effect and, at its action frame, what the skill does.
 class AnimationPlayer : public Component {
@@ -88,14 +102,14 @@ public:
 
     void Init(int animationId);
     void SetLayout(SkillLayoutType layoutType);
-    void Play(std::function<void()> action);
+    void Play(const EffectAction& action);
     void Update() override;
 
 private:
     int _animationId = 0;
     Animation* _animation = nullptr;
     int _actionFrame = 0;
-    std::function<void()> _action;
+    EffectAction _action;
     bool _isAction = false;
 };
 

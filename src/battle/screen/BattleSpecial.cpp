@@ -68,7 +68,7 @@ void BattleSpecialPlayer::LateUpdate() {
 }
 
 void BattleSpecial::Init(Node& battleSpecialLow) {
-    for (auto& idle : _battleSpecialPlayers) idle.clear();
+    for (auto& idle : _battleSpecialPlayers) idle.Clear();
     _battleSpecialPlayering.clear();
     _battleSpecialLow = &battleSpecialLow;
     Events().AddListener(
@@ -85,12 +85,7 @@ void BattleSpecial::PlayBattleSpecial(BattleRole& role) {
     const bool known = Index(type) < std::size(specialRows);
     const SpecialRow& row = specialRows[known ? Index(type) : 0];
 
-    BattleSpecialPlayer* player = nullptr;
-    auto& idle = _battleSpecialPlayers[known ? Index(type) : 0];
-    while (!player && !idle.empty()) {
-        player = idle.front().Get();
-        idle.pop_front();
-    }
+    BattleSpecialPlayer* player = _battleSpecialPlayers[known ? Index(type) : 0].Take();
     if (!player) {
         Node& layer = row.isLow && _battleSpecialLow ? *_battleSpecialLow : GetNode();
         player = &Instantiate(fmt::format("Prefabs/Animation/BattleSpecial/{}", row.templateName), layer)
@@ -112,8 +107,7 @@ void BattleSpecial::BattleSpecialOver(BattleSpecialPlayer* battleSpecialPlayer) 
     RemoveFirst(_battleSpecialPlayering, Ref(battleSpecialPlayer));
     battleSpecialPlayer->Hide();
     const size_t index = Index(battleSpecialPlayer->BattleSpecialType());
-    auto& idle = _battleSpecialPlayers[index < std::size(specialRows) ? index : 0];
-    if (!Contains(idle, Ref(battleSpecialPlayer))) idle.emplace_back(battleSpecialPlayer);
+    _battleSpecialPlayers[index < std::size(specialRows) ? index : 0].Put(*battleSpecialPlayer);
 }
 
 void BattleSpecial::OverPlayingSpecial() {

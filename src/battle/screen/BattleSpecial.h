@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "battle/effects/AnimationManager.h"
 #include "battle/units/BattleSpecialType.h"
+#include "engine/core/IdleList.h"
 #include "framework/events/Payload.h"
 
 namespace kelvarin {
@@ -38,10 +38,10 @@ public:
     void BattleSpecialOver(BattleSpecialPlayer* battleSpecialPlayer);
     void OverPlayingSpecial();
     size_t PlayingCount() const { return _battleSpecialPlayering.size(); }
-    size_t IdleCount(kelvarin::BattleSpecialType type) const { return _battleSpecialPlayers[Index(type)].size(); }
+    size_t IdleCount(kelvarin::BattleSpecialType type) const { return _battleSpecialPlayers[Index(type)].Size(); }
 
 private:
-    std::array<std::deque<Ref<BattleSpecialPlayer>>, enumCount<kelvarin::BattleSpecialType>> _battleSpecialPlayers;
+    std::array<IdleList<BattleSpecialPlayer>, enumCount<kelvarin::BattleSpecialType>> _battleSpecialPlayers;
     std::vector<Ref<BattleSpecialPlayer>> _battleSpecialPlayering;
     Ref<Node> _battleSpecialLow;
 };

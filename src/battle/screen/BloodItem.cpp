@@ -28,18 +28,14 @@ Vec2 ScreenPoint(const Node& anchor) {
 // Icons
 
 void BattleBloodManager::Init() {
-    _buffDataImages.clear();
+    _buffDataImages.Clear();
     _haloSprites.clear();
 }
 
 Image& BattleBloodManager::GetBuffData(Node& content) {
-    while (!_buffDataImages.empty()) {
-        Ref<Image> idle = _buffDataImages.front();
-        _buffDataImages.pop_front();
-        if (idle) {
-            idle->GetNode().SetParent(content);
-            return *idle;
-        }
+    if (Image* idle = _buffDataImages.Take()) {
+        idle->GetNode().SetParent(content);
+        return *idle;
     }
     return Instantiate("Prefabs/UI/Battle/BuffUIData", content).Get<Image>();
 }
@@ -47,7 +43,7 @@ Image& BattleBloodManager::GetBuffData(Node& content) {
 void BattleBloodManager::RecoveryBuffData(Image& image) {
     image.GetNode().SetActive(false);
     if (Node* pool = UIMgr::Instance().BuffDataPool()) image.GetNode().SetParent(*pool);
-    _buffDataImages.emplace_back(&image);
+    _buffDataImages.Put(image);
 }
 
 const Sprite& BattleBloodManager::GetBuffDataSprite(BuffType buffType) const {
@@ -172,18 +168,14 @@ void BloodItem::RefreshIcons() {
 void Blood::Init() {
     UICtrl::Init();
     _buffBloodItems.clear();
-    _buffBloodItemPool.clear();
+    _buffBloodItemPool.Clear();
     UIMgr::Instance().SetBuffDataPool(&At("BuffDataPool"));
     Events().AddListener(EventText::RoleDie, {this, &Blood::RoleDie});
     Events().AddListener(EventText::CreateRoleBlood, {this, &Blood::CreateRoleBlood});
 }
 
 void Blood::CreateBuffBloodItems(BattleRole& battleRole) {
-    BloodItem* bar = nullptr;
-    while (!bar && !_buffBloodItemPool.empty()) {
-        bar = _buffBloodItemPool.front().Get();
-        _buffBloodItemPool.pop_front();
-    }
+    BloodItem* bar = _buffBloodItemPool.Take();
     if (!bar) {
         bar = &Instantiate("Prefabs/UI/Battle/BloodItem", GetNode()).Get<BloodItem>();
         bar->Init();
@@ -198,7 +190,7 @@ void Blood::CreateRoleBlood(BattleRole* battleRole) {
 
 void Blood::RecoveryBloodItem(BloodItem& bloodItem) {
     bloodItem.Hide();
-    _buffBloodItemPool.emplace_back(&bloodItem);
+    _buffBloodItemPool.Put(bloodItem);
 }
 
 void Blood::RoleDie(BattleRole* battleRole) {

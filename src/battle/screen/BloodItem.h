@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "data/skills/BuffData.h"
 #include "engine/core/Color.h"
+#include "engine/core/IdleList.h"
 #include "engine/core/ScratchList.h"
 #include "framework/Singleton.h"
 #include "framework/ui/UICtrl.h"
@@ -32,7 +32,7 @@ public:
     const Sprite& GetHaloDataSprite(std::string_view spriteIndex);
 
 private:
-    std::deque<Ref<Image>> _buffDataImages;
+    IdleList<Image> _buffDataImages;
     std::unordered_map<std::string, const Sprite*> _haloSprites;
 };
 
@@ -86,7 +86,7 @@ private:
     void CreateRoleBlood(BattleRole* battleRole);
 
     std::vector<Ref<BloodItem>> _buffBloodItems;
-    std::deque<Ref<BloodItem>> _buffBloodItemPool;
+    IdleList<BloodItem> _buffBloodItemPool;
 };
 
 }  // namespace kelvarin

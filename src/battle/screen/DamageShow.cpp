@@ -68,7 +68,7 @@ void DamageItemShow::Step() {
 }
 
 void DamageShow::Init() {
-    _damageItemShow.clear();
+    _damageItemShow.Clear();
     _showing.clear();
     Events().AddListener(EventText::DamageShowItem, {this, &DamageShow::DamageShowItem});
     Events().AddListener(EventText::DamageItemHide, {this, &DamageShow::AddPools});
@@ -79,11 +79,7 @@ void DamageShow::DamageShowItem(const DamageItemContainer& container) {
 }
 
 void DamageShow::CreateShow(BattleRole& role, int value, DamageShowType damageShowType) {
-    DamageItemShow* number = nullptr;
-    while (!number && !_damageItemShow.empty()) {
-        number = _damageItemShow.front().Get();
-        _damageItemShow.pop_front();
-    }
+    DamageItemShow* number = _damageItemShow.Take();
     if (!number) {
         number = &Instantiate("Prefabs/UI/Battle/DamageItemShow", GetNode()).Get<DamageItemShow>();
         number->Init();
@@ -95,7 +91,7 @@ void DamageShow::CreateShow(BattleRole& role, int value, DamageShowType damageSh
 void DamageShow::AddPools(DamageItemShow* damageItemShow) {
     if (!RemoveFirst(_showing, Ref(damageItemShow))) return;
     damageItemShow->Hide();
-    _damageItemShow.emplace_back(damageItemShow);
+    _damageItemShow.Put(*damageItemShow);
 }
 
 void DamageShow::RecoveryAllDamageItem() {
@@ -104,7 +100,7 @@ void DamageShow::RecoveryAllDamageItem() {
         _showing.pop_back();
         if (!number) continue;
         number->Hide();
-        _damageItemShow.push_back(number);
+        _damageItemShow.Put(*number);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "battle/units/BattleRole.h"
+#include "engine/core/IdleList.h"
 
 namespace kelvarin {
 
@@ -37,7 +37,7 @@ public:
 private:
     void DamageShowItem(const DamageItemContainer& container);
 
-    std::deque<Ref<DamageItemShow>> _damageItemShow;
+    IdleList<DamageItemShow> _damageItemShow;
     std::vector<Ref<DamageItemShow>> _showing;
 };
 

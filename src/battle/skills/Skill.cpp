@@ -11,33 +11,25 @@ namespace kelvarin {
 
 namespace {
 
-/// Plays the skill's effect, and runs `action` at its action frame; at once without one. Whatever the action needs of
-/// the units, it holds by `Ref`: when the moment comes, a unit that is gone means that nothing happens.
-template <class Action>
-void ShowEffect(int animationId, Node& parent, Action action) {
-    if (animationId <= 0) return action();
-    Animations().CreateAnimationPlayer(animationId, parent).Play(std::move(action));
-}
-
 /// Where an effect sits: at the unit it concerns, or on the field where a fallen caster stood.
 Node& EffectParent(int animationId, const BattleRole& caster, const BattleRole* target, AoeType aoeType,
                    bool dieTouch) {
-    if (aoeType == AoeType::自身周围 && dieTouch) {
-        Node& effect = *Animations().Effect();
-        return effect;
-    }
+    if (aoeType == AoeType::自身周围 && dieTouch) return *Animations().Effect();
     const auto position = static_cast<int>(Animations().GetAnimationData(animationId).skillPosition);
     return GetRoleTranform(aoeType == AoeType::自身周围 || !target ? caster : *target, position);
 }
 
-template <class Action>
-void ShowAreaEffect(int animationId, BattleRole& caster, BattleRole* target, AoeType aoeType, bool dieTouch,
-                    Action action) {
+/// Plays the skill's effect, and lands the skill at its action frame; at once without one.
+void ShowEffect(int animationId, Node& parent, const EffectAction& action) {
     if (animationId <= 0) return action();
-    Node& parent = EffectParent(animationId, caster, target, aoeType, dieTouch);
     AnimationPlayer& player = Animations().CreateAnimationPlayer(animationId, parent);
-    if (&parent == Animations().Effect()) player.GetNode().SetWorldPosition(caster.GetNode().WorldPosition());
-    player.Play(std::move(action));
+    if (&parent == Animations().Effect()) player.GetNode().SetWorldPosition(action.caster->GetNode().WorldPosition());
+    player.Play(action);
+}
+
+void ShowAreaEffect(int animationId, AoeType aoeType, bool dieTouch, const EffectAction& action) {
+    if (animationId <= 0) return action();
+    ShowEffect(animationId, EffectParent(animationId, *action.caster, action.target.Get(), aoeType, dieTouch), action);
 }
 
 /// The living units of a side around the caster, ghosts too.
@@ -47,6 +39,58 @@ RoleList AliveAround(const BattleRole& caster, float range, Camp side) {
 
 bool NeedsTarget(AoeType aoeType, const BattleRole* target) {
     return aoeType == AoeType::目标点 && !target;
+}
+
+void DamageLands(int skillId, BattleRole& caster, BattleRole* target) {
+    const auto& data = *Skills().As<DamageSkillData>(skillId);
+    if (data.aoeType == AoeType::目标点) {
+        if (target) BattleManager::SkillDamage(caster, *target, data);
+        return;
+    }
+    for (BattleRole* near : AliveAround(caster, data.range, caster.OppositeCamp()))
+        BattleManager::SkillDamage(caster, *near, data);
+}
+
+void RecoverLands(int skillId, BattleRole& caster, BattleRole* target) {
+    const auto& data = *Skills().As<RecoverSkillData>(skillId);
+    if (data.aoeType == AoeType::目标点) {
+        if (target) BattleManager::Recover(caster, *target, data);
+        return;
+    }
+    BattleManager::Recover(caster, caster, data);
+    for (BattleRole* near : AliveAround(caster, data.range, caster.camp))
+        if (near != &caster) BattleManager::Recover(caster, *near, data);
+}
+
+void BuffLands(int skillId, BattleRole& caster, BattleRole* target) {
+    const auto& data = *Skills().As<BuffSkillData>(skillId);
+    if (data.aoeType == AoeType::目标点) {
+        if (!target || (target->IsYouhun() && Buffs().IsDebuff(data.buffDatas))) return;
+        return BattleManager::SkillBuff(caster, *target, data);
+    }
+    if (data.range == 0) return BattleManager::SkillBuff(caster, caster, data);
+    for (BattleRole* near : AliveAround(caster, data.range, Resolve(data.camp, caster.camp)))
+        if (near != &caster) BattleManager::SkillBuff(caster, *near, data);
+}
+
+/// Raises up to `count` of the side's fallen, heroes first, the rest by lot.
+void RebornLands(int skillId, BattleRole& caster, BattleRole*) {
+    const auto& data = *Skills().As<RebornSkillData>(skillId);
+    Battle& battle = caster.GetBattle();
+    RoleList dead = battle.GetUnActiveRoles(Resolve(data.camp, caster.camp));
+    std::vector<BattleRole*> picked;
+    if (data.count < std::ssize(dead)) {
+        while (std::ssize(picked) < data.count) {
+            auto pick = std::ranges::find_if(dead, [](const BattleRole* unit) { return unit->Role() != nullptr; });
+            if (pick == dead.end()) pick = dead.begin() + GameUtils::Range(0, static_cast<int>(dead.size()) - 1);
+            picked.push_back(*pick);
+            dead.erase(pick);
+        }
+    } else {
+        picked.assign(dead.begin(), dead.end());
+    }
+    battle.Reborn(skillId, caster, std::move(picked));
+    Events().Emit(EventText::RebornAction, &caster);
 }
 
 }  // namespace
@@ -61,18 +105,7 @@ void DamageSkill::Action(BattleRole& role, BattleRole* targetRole, bool dieTouch
     const auto& data = *Skills().As<DamageSkillData>(skillId);
     if (NeedsTarget(data.aoeType, targetRole) || (targetRole && targetRole->IsYouhun())) return;
 
-    const int id = skillId;
-    ShowAreaEffect(data.animationId, role, targetRole, data.aoeType, dieTouch,
-                   [id, caster = Ref(&role), target = Ref(targetRole)] {
-                       if (!caster) return;
-                       const auto& row = *Skills().As<DamageSkillData>(id);
-                       if (row.aoeType == AoeType::目标点) {
-                           if (target) BattleManager::SkillDamage(*caster, *target, row);
-                           return;
-                       }
-                       for (BattleRole* near : AliveAround(*caster, row.range, caster->OppositeCamp()))
-                           BattleManager::SkillDamage(*caster, *near, row);
-                   });
+    ShowAreaEffect(data.animationId, data.aoeType, dieTouch, {DamageLands, skillId, &role, targetRole});
 }
 
 // Healing
@@ -85,19 +118,7 @@ void RecoverSkill::Action(BattleRole& role, BattleRole* targetRole, bool) {
     const auto& data = *Skills().As<RecoverSkillData>(skillId);
     if (NeedsTarget(data.aoeType, targetRole)) return;
 
-    const int id = skillId;
-    ShowAreaEffect(data.animationId, role, targetRole, data.aoeType, false,
-                   [id, caster = Ref(&role), target = Ref(targetRole)] {
-                       if (!caster) return;
-                       const auto& row = *Skills().As<RecoverSkillData>(id);
-                       if (row.aoeType == AoeType::目标点) {
-                           if (target) BattleManager::Recover(*caster, *target, row);
-                           return;
-                       }
-                       BattleManager::Recover(*caster, *caster, row);
-                       for (BattleRole* near : AliveAround(*caster, row.range, caster->camp))
-                           if (near != caster.Get()) BattleManager::Recover(*caster, *near, row);
-                   });
+    ShowAreaEffect(data.animationId, data.aoeType, false, {RecoverLands, skillId, &role, targetRole});
 }
 
 // Strengthening and weakening
@@ -110,48 +131,16 @@ void BuffSkill::Action(BattleRole& role, BattleRole* targetRole, bool dieTouch) 
     const auto& data = *Skills().As<BuffSkillData>(skillId);
     if (NeedsTarget(data.aoeType, targetRole)) return;
 
-    const int id = skillId;
-    ShowAreaEffect(data.animationId, role, targetRole, data.aoeType, dieTouch,
-                   [id, caster = Ref(&role), target = Ref(targetRole)] {
-                       if (!caster) return;
-                       const auto& row = *Skills().As<BuffSkillData>(id);
-                       if (row.aoeType == AoeType::目标点) {
-                           if (!target || (target->IsYouhun() && Buffs().IsDebuff(row.buffDatas))) return;
-                           return BattleManager::SkillBuff(*caster, *target, row);
-                       }
-                       if (row.range == 0) return BattleManager::SkillBuff(*caster, *caster, row);
-                       const Camp side = Resolve(row.camp, caster->camp);
-                       for (BattleRole* near : AliveAround(*caster, row.range, side))
-                           if (near != caster.Get()) BattleManager::SkillBuff(*caster, *near, row);
-                   });
+    ShowAreaEffect(data.animationId, data.aoeType, dieTouch, {BuffLands, skillId, &role, targetRole});
 }
 
 // Raising the fallen
 
 void RebornSkill::Action(BattleRole& role, BattleRole*, bool) {
     const auto& data = *Skills().As<RebornSkillData>(skillId);
-    const int id = skillId;
-    const auto action = [id, caster = Ref(&role)] {
-        if (!caster) return;
-        const auto& row = *Skills().As<RebornSkillData>(id);
-        RoleList dead = caster->GetBattle().GetUnActiveRoles(Resolve(row.camp, caster->camp));
-        std::vector<BattleRole*> picked;
-        if (row.count < std::ssize(dead)) {
-            while (std::ssize(picked) < row.count) {
-                auto pick = std::ranges::find_if(dead, [](const BattleRole* unit) { return unit->Role() != nullptr; });
-                if (pick == dead.end()) pick = dead.begin() + GameUtils::Range(0, static_cast<int>(dead.size()) - 1);
-                picked.push_back(*pick);
-                dead.erase(pick);
-            }
-        } else {
-            picked.assign(dead.begin(), dead.end());
-        }
-        caster->GetBattle().Reborn(id, *caster, std::move(picked));
-        Events().Emit(EventText::RebornAction, caster.Get());
-    };
     const int position =
         data.animationId > 0 ? static_cast<int>(Animations().GetAnimationData(data.animationId).skillPosition) : 0;
-    ShowEffect(data.animationId, GetRoleTranform(role, position), action);
+    ShowEffect(data.animationId, GetRoleTranform(role, position), {RebornLands, skillId, &role, nullptr});
 }
 
 // Calling help
