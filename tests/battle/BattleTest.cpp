@@ -9,10 +9,10 @@ namespace {
 std::string ToRow(const UnitRow& row) {
     return fmt::format(
         "{0},单位{0},测试,{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13},{14},0,0,0,单位,10,10,1,{15},"
-        "0@0@0@0@0,0@0@0@0@0,0@0@0@0@0,{16},测试",
+        "0@0@0@0@0,0@0@0@0@0,0@0@0@0@0,{16},{17}",
         row.roleId, Index(row.raceType), row.hp, row.speed, row.atkSpeed, row.damageFrame, row.skillFrame, row.skills,
         row.atk, row.def, Index(row.atkType), Index(row.defType), row.atkRange, row.throwId, row.isHero ? 1 : 0,
-        row.renkou, row.experience);
+        row.renkou, row.experience, row.model);
 }
 
 }  // namespace

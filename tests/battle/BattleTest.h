@@ -28,6 +28,7 @@ struct UnitRow {
     bool isHero = false;
     int damageFrame = 6;
     int skillFrame = 6;
+    std::string model = "测试";
 };
 
 /// A battlefield over the test tables, with its screen, and a player who has only the hero.

@@ -1,0 +1,110 @@
+#include "battle/BattleTest.h"
+#include "battle/screen/BattleCanvasCtrl.h"
+#include "engine/core/System.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Renderer.h"
+#include "engine/ui/Text.h"
+
+namespace kelvarin {
+namespace {
+
+/// Fights with the real models, drawn: each test leaves a picture in shots/battle beside the executable, for the eye.
+class BattleShotsTest : public BattleTest {
+public:
+    BattleShotsTest() {
+        SetRoles({{.roleId = 1, .hp = 3000, .atk = 40, .def = 5, .speed = 110, .model = "剑士"},
+                  {.roleId = 2, .hp = 2000, .atk = 35, .atkRange = 300, .throwId = 1, .model = "弓手"},
+                  {.roleId = 3, .hp = 1800, .atk = 45, .atkRange = 250, .throwId = 12, .skills = "1", .model = "法师"},
+                  {.roleId = 4, .hp = 5000, .atk = 60, .def = 10, .speed = 90, .model = "骑士"},
+                  {.roleId = 5, .hp = 2500, .atk = 35, .speed = 150, .raceType = RaceType::野兽, .model = "狼"},
+                  {.roleId = 6, .hp = 2500, .atk = 30, .speed = 80, .raceType = RaceType::异类, .model = "史莱姆"},
+                  {.roleId = 7, .hp = 9000, .atk = 80, .def = 10, .raceType = RaceType::魔族, .model = "恶魔"},
+                  {.roleId = 8, .hp = 2200, .atk = 40, .raceType = RaceType::异类, .model = "骷髅"},
+                  {.roleId = 22, .hp = 4000, .atk = 50, .isHero = true, .model = "勇者"}});
+        SetSkills("1,火球,测试,图,0,2@80@2@40@2@300@300@0@0@,0");
+        // The test tables name pictures of their own; these stand in for them.
+        const auto pictures = System::ExecutableFolder() / "assets/Textures/Item";
+        std::filesystem::create_directories(assetFolder.Path() / "Textures/Item");
+        for (const auto& [own, shipped] : {std::pair{"石", "血精石"}, {"符文", "强化符文"}})
+            std::filesystem::copy_file(pictures / (std::string(shipped) + ".svg"),
+                                       assetFolder.Path() / "Textures/Item" / (std::string(own) + ".svg"));
+        Game().showDamage = true;
+    }
+
+    void Shoot(const std::string& name) {
+        Display display = Display::Offscreen({1080, 1920});
+        Renderer renderer(display);
+        const auto folder = System::ExecutableFolder() / "shots" / "battle";
+        std::filesystem::create_directories(folder);
+        renderer.Capture().SavePng(folder / (name + ".png"));
+    }
+
+    /// Every visible text of the window fits its box.
+    static void ExpectFits(Node& window) {
+        window.Visit([](Node& node) {
+            auto* text = node.GetComponent<Text>();
+            if (text && node.IsActiveInHierarchy()) {
+                EXPECT_FALSE(text->Overflows()) << node.Path();
+            }
+        });
+    }
+
+    void Army(Camp camp, std::initializer_list<int> roleIds, int each) {
+        const float top = camp == Camp::我方 ? 1.2f : 6.8f;
+        int placed = 0;
+        for (int i = 0; i < each; ++i) {
+            for (const int roleId : roleIds) {
+                const float x = 0.5f + static_cast<float>(placed % 9) * 0.55f;
+                const float y = top + static_cast<float>(placed / 9) * 0.5f * (camp == Camp::我方 ? 1 : -1);
+                Spawn(roleId, camp, {x, y}, 10);
+                ++placed;
+            }
+        }
+    }
+};
+
+TEST_F(BattleShotsTest, ASmallFight) {
+    Begin();
+    Army(Camp::我方, {22, 1, 2, 3}, 1);
+    Army(Camp::敌方, {5, 6, 8, 7}, 1);
+    Frames(150);
+    EXPECT_FALSE(battle->IsOver());
+    Shoot("small");
+}
+
+TEST_F(BattleShotsTest, ACrowdedFight) {
+    Begin();
+    Army(Camp::我方, {1, 2, 3, 4}, 12);
+    Army(Camp::敌方, {5, 6, 8, 7}, 12);
+    Frames(200);
+    EXPECT_GT(battle->activeActors.size(), 40u);
+    Shoot("crowded");
+}
+
+TEST_F(BattleShotsTest, TheResultWindows) {
+    Begin();
+    Army(Camp::我方, {22}, 1);
+    Army(Camp::敌方, {6}, 1);
+    BattleCanvasCtrl& canvas = battle->BattleCanvasCtrl();
+
+    canvas.WinShow({{{.itemId = 20020, .itemType = ItemType::宝石, .count = 2},
+                     {.itemId = 13, .itemType = ItemType::材料, .count = 1},
+                     {.itemId = 30040, .itemType = ItemType::魂石, .count = 120},
+                     {.itemId = 30000, .itemType = ItemType::资源, .count = 15000}}});
+    Frames(30);
+    ExpectFits(canvas.At("Win"));
+    Shoot("win");
+
+    canvas.LoseShow();
+    Frames(30);
+    ExpectFits(canvas.At("Lose"));
+    Shoot("lose");
+
+    canvas.ZaizhanWinShow({.battleType = BattleType::再战, .battleItemId = 5, .armies = {{.roleId = 7, .level = 120}}});
+    Frames(30);
+    ExpectFits(canvas.At("ZaizhanWin"));
+    Shoot("zaizhan");
+}
+
+}  // namespace
+}  // namespace kelvarin
