@@ -92,6 +92,20 @@ Measure BlowDamage(std::string aBase = "", std::string tBase = "", UnitRow aRow 
     };
 }
 
+/// How many of 600 blows the target dodges.
+Measure Dodged(std::string tBase) {
+    return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
+        test.Set({.a = a, .t = Both(tBase, t), .tRow = {.hp = 1000000}});
+        int dodged = 0;
+        for (int i = 0; i < 600; ++i) {
+            const int before = test.t->hp;
+            test.Blow();
+            dodged += test.t->hp == before ? 1 : 0;
+        }
+        return dodged;
+    };
+}
+
 Measure DuelDamage(std::string aBase, std::string tBase = "") {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = Both(aBase, a), .t = Both(tBase, t)});
@@ -257,30 +271,8 @@ TEST_F(PassiveKindsTest, EachBattlePassiveMakesItsDifference) {
              return test.Lost(*test.t);
          },
          100, 150},
-        {闪避, 't', "12#50#0#0##",
-         [](PassiveKindsTest& test, const std::string& a, const std::string& t) {
-             test.Set({.a = a, .t = t, .tRow = {.hp = 1000000}});
-             int dodged = 0;
-             for (int i = 0; i < 600; ++i) {
-                 const int before = test.t->hp;
-                 test.Blow();
-                 dodged += test.t->hp == before ? 1 : 0;
-             }
-             return dodged;
-         },
-         0, 200, 30},
-        {命中, 'a', "13#100#0#0##",
-         [](PassiveKindsTest& test, const std::string& a, const std::string& t) {
-             test.Set({.a = a, .t = Both("12#100#0#0##", t), .tRow = {.hp = 1000000}});
-             int dodged = 0;
-             for (int i = 0; i < 600; ++i) {
-                 const int before = test.t->hp;
-                 test.Blow();
-                 dodged += test.t->hp == before ? 1 : 0;
-             }
-             return dodged;
-         },
-         300, 200, 30},
+        {闪避, 't', "12#50#0#0##", Dodged(""), 0, 200, 30},
+        {命中, 'a', "13#100#0#0##", Dodged("12#100#0#0##"), 300, 200, 30},
         {格挡, 't', "91#100#0#0##", BlowDamage(), 100, 0},
         // Damage by race, armour and type
         {对人类伤害提升, 'a', "23#50#0#0##", BlowDamage(), 100, 150},

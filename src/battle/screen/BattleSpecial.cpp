@@ -1,10 +1,10 @@
 #include "battle/screen/BattleSpecial.h"
 
+#include "battle/screen/ScreenPoint.h"
 #include "battle/units/BattleRole.h"
 #include "engine/core/Log.h"
 #include "engine/templates/Template.h"
 #include "engine/world/Animation.h"
-#include "engine/world/Camera.h"
 #include "framework/events/EventManager.h"
 
 namespace kelvarin {
@@ -29,11 +29,6 @@ constexpr SpecialRow specialRows[] = {
     {"偷袭", false, Header}, {"围攻", false, Header}, {"传承", false, Header},
 };
 static_assert(std::size(specialRows) == enumCount<BattleSpecialType>);
-
-Vec2 ScreenPoint(const Node& anchor) {
-    const Camera* camera = Camera::Main();
-    return camera ? camera->WorldToScreen(anchor.WorldPosition()) : anchor.WorldPosition();
-}
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "battle/screen/BloodItem.h"
 
+#include "battle/screen/ScreenPoint.h"
 #include "battle/units/BattleRole.h"
 #include "data/player/GameManager.h"
 #include "data/skills/BuffManager.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
-#include "engine/world/Camera.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/UIMgr.h"
 
@@ -16,12 +16,6 @@ namespace {
 constexpr std::string_view duelIcon = "决斗";
 constexpr float wideLevel = 35;
 constexpr float narrowLevel = 22;
-
-/// Where a point of the world shows on the canvas.
-Vec2 ScreenPoint(const Node& anchor) {
-    const Camera* camera = Camera::Main();
-    return camera ? camera->WorldToScreen(anchor.WorldPosition()) : anchor.WorldPosition();
-}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "battle/screen/DamageShow.h"
 
+#include "battle/screen/ScreenPoint.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
-#include "engine/world/Camera.h"
 #include "framework/Param.h"
 #include "framework/events/EventManager.h"
 
@@ -25,11 +25,6 @@ constexpr NumberStyle numberStyles[] = {
     {{121 / 255.0f, 1, 128 / 255.0f, 1}, 32, false},
     {{207 / 255.0f, 0, 0, 1}, 42, true},
 };
-
-Vec2 ScreenPoint(const Node& anchor) {
-    const Camera* camera = Camera::Main();
-    return camera ? camera->WorldToScreen(anchor.WorldPosition()) : anchor.WorldPosition();
-}
 
 }  // namespace
 

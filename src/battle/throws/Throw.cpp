@@ -176,24 +176,22 @@ bool Throw::FlyStep() {
 }
 
 void Throw::LinePosition() {
-    const float speed = Speed();
-    const Vec2 position = GetNode().position;
-    const Vec2 way = _target->Position() - position;
-    const float length = glm::length(way);
-    const Vec2 direction = length > stillLength ? way / length : Vec2{0, 0};
-    GetNode().position = position + speed * direction * Time::Delta();
+    MoveStraight();
     FaceAlong(_birthPosition, _target->Position());
-    _flyDistance += speed * Time::Delta();
 }
 
 void Throw::RotatePosition() {
+    MoveStraight();
+    GetNode().rotation += std::get<ThrowRotateData>(*_throwData).rotateSpeed;
+}
+
+void Throw::MoveStraight() {
     const float speed = Speed();
     const Vec2 position = GetNode().position;
     const Vec2 way = _target->Position() - position;
     const float length = glm::length(way);
     const Vec2 direction = length > stillLength ? way / length : Vec2{0, 0};
     GetNode().position = position + speed * direction * Time::Delta();
-    GetNode().rotation += std::get<ThrowRotateData>(*_throwData).rotateSpeed;
     _flyDistance += speed * Time::Delta();
 }
 

@@ -34,6 +34,8 @@ private:
     void HitTarget();
     void LinePosition();
     void RotatePosition();
+    /// Straight toward where the target is now.
+    void MoveStraight();
     void BezierPosition();
     Vec2 BezierCurve(Vec2 start, Vec2 target, Vec2 mid, float t);
     void FaceAlong(Vec2 from, Vec2 to);
