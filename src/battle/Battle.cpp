@@ -189,6 +189,7 @@ BattleRole& Battle::CreateBaseRole(int roleId, Camp camp) {
     for (SpriteRenderer* renderer : node.At("Model").GetComponentsInChildren<SpriteRenderer>())
         renderer->SetLayer("Role");
 
+    Instantiate("Prefabs/Battle/Ring", node).name = "Ring";
     auto& fsm = node.AddComponent<BattleFsm>();
     auto& role = node.AddComponent<BattleRole>();
     role.Init(roleId);
@@ -200,8 +201,13 @@ BattleRole& Battle::CreateBaseRole(int roleId, Camp camp) {
 }
 
 void Battle::AddRole(BattleRole& battleRole) {
+    const bool ours = battleRole.camp == Camp::我方;
     List(battleRole.camp).push_back(&battleRole);
-    battleRole.GetNode().SetParent(battleRole.camp == Camp::我方 ? *_actorTransform : *_enemyTransform);
+    battleRole.GetNode().SetParent(ours ? *_actorTransform : *_enemyTransform);
+    if (Node* ring = battleRole.GetNode().Find("Ring")) {
+        ring->At("Ours").SetActive(ours);
+        ring->At("Theirs").SetActive(!ours);
+    }
 }
 
 void Battle::RemoveRole(BattleRole& battleRole) {
