@@ -37,6 +37,18 @@ TEST_F(BattleScreenTest, PauseHoldsAndReleases) {
     EXPECT_EQ(TextOf("BattleUI/Pause/Text"), "暂停");
 }
 
+TEST_F(BattleScreenTest, IdleAndDummyFightsBringTheirOwnButtons) {
+    const struct {
+        BattleType type;
+        bool shown;
+    } cases[] = {
+        {BattleType::挂机, false}, {BattleType::木桩, false}, {BattleType::探索, true}, {BattleType::再战, true}};
+    for (const auto& c : cases) {
+        battle->BattleBegin({.battleType = c.type, .battleItemId = c.type == BattleType::再战 ? 5 : 1});
+        EXPECT_EQ(Canvas().At("BattleUI").IsActive(), c.shown) << Index(c.type);
+    }
+}
+
 TEST_F(BattleScreenTest, HelpTellsHowExperienceIsSharedAndHoldsTheFight) {
     Drive::Tap(Canvas().At("BattleUI/Icon"));
     EXPECT_THAT(heard.Take(),
