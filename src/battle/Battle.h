@@ -133,6 +133,8 @@ public:
     bool IsTraining() const { return _battleData.battleType == BattleType::木桩; }
     bool IsReborning(Camp camp) const { return camp == Camp::我方 ? _actorReborning : _enemyReborning; }
     size_t FlyingThrowCount() const { return _flyingThrows.size(); }
+    /// How many distances the table holds: it goes by the units on the field, not by their ids.
+    size_t DistanceCount() const { return _distances.Size(); }
     /// The middle of the field, in world units. It spans twice this each way from the origin.
     Vec2 CenterPoint() const { return _centerPoint; }
 

@@ -1,5 +1,8 @@
 #include "battle/BattleTest.h"
 #include "battle/screen/BloodItem.h"
+#include "engine/core/Random.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Renderer.h"
 
 namespace kelvarin {
 namespace {
@@ -50,6 +53,36 @@ TEST_F(BattleFrameTest, AHeldFightStandsStill) {
     Events().Emit(EventText::BattlePauseRemove);
     Frames(1);
     EXPECT_GT(ours.Position().y, walked.y);
+}
+
+TEST_F(BattleFrameTest, ASeedGivesOneFightDrawnOrNot) {
+    SetSkills("1,火,测试,图,0,2@80@2@40@2@300@200@1@30@17$1$100,0\n" + PassiveSkill(901, "14#30#0#0##@18#20#0#0##"));
+    SetRoles({{.roleId = 5, .hp = 600, .atk = 40, .skills = "1@901"},
+              {.roleId = 6, .hp = 500, .atk = 30, .atkRange = 300, .throwId = 3, .skills = "901"}});
+    Game().showDamage = true;
+    const auto fight = [&](Renderer* renderer) {
+        Random::Seed(7);
+        Game().roleIds = {5, 5, 5, 5, 6, 6, 6, 6};
+        battle->BattleBegin({.battleType = BattleType::挑战,
+                             .battleItemId = 5,
+                             .armies = {{.roleId = 5, .count = 6, .level = 3}, {.roleId = 6, .count = 6, .level = 3}}});
+        std::vector<int> trace;
+        for (int frame = 0; frame < 1200 && !battle->IsOver(); ++frame) {
+            Frames(1);
+            if (renderer) renderer->Prepare();
+            if (frame % 60 == 0)
+                for (const Camp camp : {Camp::我方, Camp::敌方})
+                    for (const BattleRole* role : battle->Units(camp)) trace.push_back(role->hp);
+        }
+        return trace;
+    };
+    Game().player->isXiuxi = true;
+    const std::vector<int> undrawn = fight(nullptr);
+    Display display = Display::Offscreen({540, 960});
+    Renderer renderer(display);
+    const std::vector<int> drawn = fight(&renderer);
+    EXPECT_GT(undrawn.size(), 100u);
+    EXPECT_EQ(undrawn, drawn);
 }
 
 TEST_F(BattleFrameTest, UnitIdsCountFromTheEnemies) {

@@ -373,6 +373,17 @@ TEST_F(PassiveKindsTest, EachBattlePassiveMakesItsDifference) {
         {攻击附加力量加成, 'a', "32#1000#0#0##", HeroBlow({.liliang = 10}), 100, 200},
         {攻击附加敏捷加成, 'a', "33#1000#0#0##", HeroBlow({.minjie = 10}), 100, 200},
         {攻击附加智力加成, 'a', "34#1000#0#0##", HeroBlow({.zhili = 10}), 100, 200},
+        {随机人类单位出战, 'a', "63#100#0#0##",
+         [](PassiveKindsTest& test, const std::string& a, const std::string& t) {
+             // Of the humans 5, 7 and 22 the hero takes the shape of another than itself two times in three.
+             test.Set({.a = a, .t = t, .tRow = {.raceType = RaceType::野兽}});
+             GameManager& game = Game();
+             game.player->skills = {901};
+             int others = 0;
+             for (int i = 0; i < 60; ++i) others += test.battle->CreateActor(game.player).RoleId() != 22 ? 1 : 0;
+             return others;
+         },
+         0, 40, 10},
         // Over time
         {每秒恢复生命值, 'a', "57#30#0#0##", Regained(66), 0, 30},
         {每秒恢复生命值百分比, 'a', "71#5#0#0##", Regained(66), 0, 50},

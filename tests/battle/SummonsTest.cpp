@@ -96,6 +96,16 @@ TEST_F(SummonsTest, AnEnemyRevivalTakesTheFallenOver) {
     EXPECT_EQ(bars, 1);
 }
 
+TEST_F(SummonsTest, ChainedSummonsRaiseIdsButNotTheTable) {
+    for (int round = 0; round < 60; ++round) {
+        battle->Call(*caster, 2);
+        Frames(3);
+    }
+    EXPECT_GT(battle->roleIndex, 100);
+    // The caster, the enemy and at most two summons, padded to a row of four.
+    EXPECT_LE(battle->DistanceCount(), 4u * 4u);
+}
+
 TEST_F(SummonsTest, GravesAreUsedAgain) {
     for (int round = 0; round < 10; ++round) {
         BattleRole& unit = Spawn(7, Camp::敌方, {4, 3.2f});
