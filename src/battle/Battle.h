@@ -154,7 +154,6 @@ private:
     void StartFight();
     void SettleRewards(BattleReward& battleReward);
     void GuajiWin(const BattleReward& battleReward);
-    bool HasRoom(const BattleRole& role) const;
 
     kelvarin::BattleData _battleData;
     std::vector<BattleRole*> _enemies;

@@ -1,5 +1,6 @@
 #include "battle/BattleTest.h"
 #include "battle/screen/BattleCanvasCtrl.h"
+#include "battle/skills/Skill.h"
 #include "engine/core/System.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Renderer.h"
@@ -21,7 +22,11 @@ public:
                   {.roleId = 7, .hp = 9000, .atk = 80, .def = 10, .raceType = RaceType::魔族, .model = "恶魔"},
                   {.roleId = 8, .hp = 2200, .atk = 40, .raceType = RaceType::异类, .model = "骷髅"},
                   {.roleId = 22, .hp = 4000, .atk = 50, .isHero = true, .model = "勇者"}});
-        SetSkills("1,火球,测试,图,0,2@80@2@40@2@300@300@0@0@,0");
+        std::string skills = "1,火球,测试,图,0,2@80@2@40@2@300@300@0@0@,0\n";
+        // One hurting skill for each effect, to see them all at once.
+        for (int effect = 1; effect <= 8; ++effect)
+            skills += fmt::format("{0},效果{0},测试,图,0,3@1@0@0@{1}@300@300@0@0@,0\n", 100 + effect, effect);
+        SetSkills(skills);
         // The test tables name pictures of their own; these stand in for them.
         const auto pictures = System::ExecutableFolder() / "assets/Textures/Item";
         std::filesystem::create_directories(assetFolder.Path() / "Textures/Item");
@@ -79,6 +84,25 @@ TEST_F(BattleShotsTest, ACrowdedFight) {
     Frames(200);
     EXPECT_GT(battle->activeActors.size(), 40u);
     Shoot("crowded");
+}
+
+TEST_F(BattleShotsTest, EveryEffect) {
+    Begin();
+    std::vector<BattleRole*> targets;
+    for (int effect = 0; effect < 8; ++effect) {
+        const Vec2 at{0.9f + static_cast<float>(effect % 4) * 1.3f, 3 + static_cast<float>(effect / 4) * 2.5f};
+        BattleRole& caster = Spawn(1, Camp::我方, at - Vec2{0, 1});
+        BattleRole& target = Spawn(6, Camp::敌方, at);
+        for (BattleRole* role : {&caster, &target}) role->AddBuff({BuffType::晕眩, 1, 100});
+        targets.push_back(&target);
+    }
+    Measure();
+    for (int effect = 0; effect < 8; ++effect) {
+        BattleRole& caster = *battle->Units(Camp::我方)[static_cast<size_t>(effect)];
+        RealeaseSkill(101 + effect, caster, targets[static_cast<size_t>(effect)], false);
+    }
+    Frames(4);
+    Shoot("effects");
 }
 
 TEST_F(BattleShotsTest, TheResultWindows) {
