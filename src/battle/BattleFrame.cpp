@@ -25,7 +25,7 @@ void Battle::Update() {
 
 void Battle::RefreshActiveRoles() {
     ClearData();
-    _distances.Begin(_actors.size() + _enemies.size());
+    _distances.Clear();
     const auto sort = [this](const std::vector<BattleRole*>& roles, auto& active, auto& fallen) {
         for (BattleRole* role : roles) {
             if (role->IsDead()) {
@@ -41,6 +41,7 @@ void Battle::RefreshActiveRoles() {
 }
 
 void Battle::MeasureDistances() {
+    _distances.Begin(_actors.size() + _enemies.size());
     for (BattleRole* role : _actors) role->positionDic = _distances.Add(role->Position());
     for (BattleRole* role : _enemies) role->positionDic = _distances.Add(role->Position());
     _distances.Measure();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Failure.h"
+
 namespace kelvarin {
 
 namespace {
@@ -33,6 +35,7 @@ void DistanceTable::Begin(size_t count) {
 }
 
 DistanceTable::Row DistanceTable::Add(Vec2 position) {
+    if (_count * _x.size() >= _distances.size()) throw Failure("the distance table is full");
     _x[_count] = position.x;
     _y[_count] = position.y;
 

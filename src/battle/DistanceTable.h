@@ -32,7 +32,9 @@ public:
 
     /// Ends all rows, and makes room for that many units.
     void Begin(size_t count);
-    /// The row is good once `Measure` has run.
+    /// Ends all rows.
+    void Clear() { ++_round; }
+    /// The row is good once `Measure` has run. Throws for more units than `Begin` made room for.
     Row Add(Vec2 position);
     void Measure();
 

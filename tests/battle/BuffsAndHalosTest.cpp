@@ -212,5 +212,79 @@ TEST_F(HaloPassTest, HalosOfOneKindDoNotAddUpAndEndOutOfRange) {
     EXPECT_EQ(ally.GetHaloValue(HaloType::增加攻击力), 30);
 }
 
+/// A halo of one kind and value, spread by an emitter of role 11 next to the unit of role 5, over real frames.
+class HaloKindsTest : public BattleTest {
+public:
+    void Emit(HaloType type, int value, std::string unitPassives = "") {
+        SetSkills(fmt::format("1,光,测试,图,6,300@0@0@0@红旗@0@{}${}@@0,0\n", Index(type), value) +
+                  PassiveSkill(901, unitPassives));
+        SetRoles({{.roleId = 5, .skills = "901"},
+                  {.roleId = 6},
+                  {.roleId = 7, .raceType = RaceType::魔族},
+                  {.roleId = 11, .skills = "1"}});
+        Begin();
+        unit = &Spawn(5, Camp::我方, {1, 1});
+        Spawn(11, Camp::我方, {2, 1});
+        target = &Spawn(7, Camp::敌方, {1, 2});
+        for (const Camp camp : {Camp::我方, Camp::敌方})
+            for (BattleRole* role : battle->Units(camp)) role->AddBuff({BuffType::晕眩, 1, 1000});
+        Frames(1);
+    }
+
+    /// The unit's halos as the frame left them, for a blow struck by hand.
+    int Blow() {
+        Measure();
+        battle->BattleRoleUpdate();
+        BattleManager::NormalAtk(*unit, *target, 100, false, false, 0);
+        return target->maxHp - target->hp;
+    }
+
+    BattleRole* unit = nullptr;
+    BattleRole* target = nullptr;
+};
+
+TEST_F(HaloKindsTest, HalosThatActInTheBlowOrOverTime) {
+    Emit(HaloType::攻击附加真实伤害, 50);
+    EXPECT_EQ(Blow(), 150);
+    Emit(HaloType::对魔族伤害提升, 50);
+    EXPECT_EQ(Blow(), 150);
+
+    Emit(HaloType::生命恢复, 30);
+    unit->SetHp(500);
+    Frames(62);
+    EXPECT_EQ(unit->hp, 530);
+    Emit(HaloType::生命恢复百分比, 5);
+    unit->SetHp(500);
+    Frames(62);
+    EXPECT_EQ(unit->hp, 550);
+
+    Emit(HaloType::负面状态持续时间减少, 50);
+    unit->AddBuff({BuffType::中毒, 1, 3});
+    Frames(150);
+    EXPECT_EQ(unit->GetBuffValue(BuffType::中毒), 0);
+    Emit(HaloType::正面状态持续时间增加, 100);
+    unit->AddBuff({BuffType::增加攻击力, 1, 2});
+    Frames(180);
+    EXPECT_EQ(unit->GetBuffValue(BuffType::增加攻击力), 1);
+}
+
+TEST_F(HaloKindsTest, DamageTakenFallsUnderItsHalo) {
+    Emit(HaloType::受到伤害减少, 50);
+    Measure();
+    battle->BattleRoleUpdate();
+    BattleManager::NormalAtk(*target, *unit, 100, false, false, 0);
+    EXPECT_EQ(unit->maxHp - unit->hp, 50);
+}
+
+TEST_F(HaloKindsTest, AnInfectingHaloMakesZombiesOfTheFallen) {
+    Emit(HaloType::感染, 1);
+    Spawn(6, Camp::敌方, {4, 8}).AddBuff({BuffType::晕眩, 1, 1000});
+    target->SetHp(1);
+    Blow();
+    Frames(1);
+    EXPECT_EQ(target->camp, Camp::我方);
+    EXPECT_FALSE(target->isAlive);
+}
+
 }  // namespace
 }  // namespace kelvarin
