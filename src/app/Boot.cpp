@@ -4,6 +4,7 @@
 #include "battle/screen/BloodItem.h"
 #include "data/Content.h"
 #include "data/player/GameManager.h"
+#include "dialogs/DialogManager.h"
 #include "engine/Engine.h"
 #include "framework/TimerMgr.h"
 #include "framework/events/EventManager.h"
@@ -33,6 +34,7 @@ void Boot::Init() const {
     gameRoot.AddComponent<UIMgr>().Init();
     gameRoot.AddComponent<TouchManager>().Init();
     gameRoot.AddComponent<TimerMgr>().Init();
+    gameRoot.AddComponent<DialogManager>().Init();
     gameRoot.AddComponent<GameManager>().Init(camera);
 
     LoadContent();

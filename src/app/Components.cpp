@@ -8,6 +8,7 @@
 #include "battle/screen/BloodItem.h"
 #include "battle/screen/DamageShow.h"
 #include "battle/throws/Throw.h"
+#include "dialogs/BattleInfoDialogCtrl.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
 #include "framework/dialogs/DialogCtrl.h"
 #include "framework/dialogs/FadeOutDialogCtrl.h"
@@ -27,6 +28,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<Battle, Throw, Grave, AnimationPlayer>();
     registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
                       BattleSpecial, BattleSpecialPlayer>();
+    registry.Register<BattleInfoDialogCtrl, BattleRoleInfo>();
     registry.Register<Boot>();
 }
 

@@ -1,0 +1,183 @@
+#include "dialogs/DialogManager.h"
+
+#include <fmt/ranges.h>
+
+#include "data/cities/CityManager.h"
+#include "data/player/GameManager.h"
+#include "data/roles/RoleManager.h"
+#include "dialogs/BattleInfoDialogCtrl.h"
+#include "framework/events/EventManager.h"
+#include "framework/ui/UIMgr.h"
+
+namespace kelvarin {
+
+namespace {
+
+std::string Highlight(std::string_view name) {
+    return fmt::format("<color=#A62A2A>{}</color>", name);
+}
+
+/// One line for each thing that a success opens, as "解锁建筑 name".
+void AddUnlocks(std::vector<std::string>& lines, std::string_view what, const std::vector<int>& ids,
+                const auto& nameOf) {
+    for (const int id : ids) lines.push_back(fmt::format("解锁{} {}", what, Highlight(nameOf(id))));
+}
+
+}  // namespace
+
+template <class Ctrl>
+Ctrl* DialogManager::Make(std::string_view name) {
+    auto* dialog = dynamic_cast<Ctrl*>(
+        UIMgr::Instance().ShowUIWindow("Prefabs/UI/Prompt/" + std::string(name), CanvasLayer::Prompt));
+    if (dialog) dialog->Init();
+    return dialog;
+}
+
+void DialogManager::Init() {
+    _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
+    _showCtrl = Make<ShowCtrl>("Show");
+    _dialogCtrl = Make<DialogCtrl>("Dialog");
+    _textPromptDialogCtrl = Make<TextPromptDialogCtrl>("TextPromptDialog");
+    _confirmCtrl = Make<ConfirmDialogCtrl>("ConfirmDialog");
+    _fadeOutDialogCtrl = Make<FadeOutDialogCtrl>("FadeOutDialog");
+}
+
+void DialogManager::LoadListener() {}
+
+void DialogManager::Prompt(std::string_view content) {
+    _showCtrl->Show(content);
+}
+
+void DialogManager::Prompt(ResourceType type) {
+    static constexpr std::array<std::string_view, 4> shortages{"金钱不足", "木材不足", "铁矿不足", "食物不足"};
+    const auto index = static_cast<std::size_t>(type);
+    if (index < shortages.size()) Prompt(shortages[index]);
+}
+
+void DialogManager::Dialog(std::string_view content) {
+    _showCtrl->Hide();
+    _dialogCtrl->Show(content);
+}
+
+void DialogManager::Text(std::string_view log) {
+    _textPromptDialogCtrl->ShowPopup(log);
+}
+
+void DialogManager::Confirm(std::string_view text, ConfirmCallBack callBack, int index) {
+    _confirmCtrl->Show(text, std::move(callBack), index);
+}
+
+void DialogManager::FadeOut(float fadeOutTime) {
+    _fadeOutDialogCtrl->Show(fadeOutTime);
+}
+
+void DialogManager::BuildPrompt(int /*cityId*/, int buildItemId) {
+    const CityManager& cities = Cities();
+    std::vector<std::string> lines;
+    AddUnlocks(lines, "建筑", cities.BuildPostpositionBuildIds(buildItemId),
+               [&](int id) { return cities.BuildItemName(id); });
+    if (!lines.empty()) Dialog(fmt::format("{}", fmt::join(lines, "\n\n")));
+
+    const std::string done = cities.BuildItemName(buildItemId) + "建造完成";
+    Text(done);
+    Events().Emit(EventText::CityLog, done);
+}
+
+void DialogManager::ChallengeDialog(int challengeId) {
+    const CityManager& cities = Cities();
+    const ChallengeData& challenge = cities.challengeDatas[challengeId];
+    std::vector<std::string> lines;
+    if (!Game().IsChallenged(challengeId)) {
+        if (!challenge.challengeSuccessDesc.empty()) lines.push_back(challenge.challengeSuccessDesc);
+        AddUnlocks(lines, "建筑", cities.ChallengePostpositionBuildIds(challengeId),
+                   [&](int id) { return cities.BuildItemName(id); });
+        AddUnlocks(lines, "挑战", cities.ChallengePostpositionChallengeIds(challengeId),
+                   [&](int id) { return cities.ChallengeName(id); });
+        AddUnlocks(lines, "探索", cities.ChallengePostpositionTansuoIds(challengeId),
+                   [&](int id) { return cities.TansuoName(id); });
+    }
+    Dialog(lines.empty() ? Highlight(challenge.challengeName) + " 挑战成功"
+                         : fmt::format("{}", fmt::join(lines, "\n\n")));
+
+    const std::string done = challenge.challengeName + "挑战成功";
+    Text(done);
+    Events().Emit(EventText::CityLog, done);
+}
+
+void DialogManager::TansuoDialog(int tansuoId) {
+    const CityManager& cities = Cities();
+    const TansuoData& tansuo = cities.tansuoDatas[tansuoId];
+    std::vector<std::string> lines;
+    if (!Game().IsTansuoed(tansuoId)) {
+        if (!tansuo.tansuoSuccessDesc.empty()) lines.push_back(tansuo.tansuoSuccessDesc);
+        AddUnlocks(lines, "建筑", cities.TansuoPostpositionBuildIds(tansuoId),
+                   [&](int id) { return cities.BuildItemName(id); });
+        AddUnlocks(lines, "挑战", cities.TansuoPostpositionChallengeIds(tansuoId),
+                   [&](int id) { return cities.ChallengeName(id); });
+        AddUnlocks(lines, "探索", cities.TansuoPostpositionTansuoIds(tansuoId),
+                   [&](int id) { return cities.TansuoName(id); });
+    }
+    Dialog(lines.empty() ? Highlight(tansuo.tansuoName) + " 探索成功" : fmt::format("{}", fmt::join(lines, "\n\n")));
+    Events().Emit(EventText::CityLog, tansuo.tansuoName + "探索成功");
+}
+
+void DialogManager::ZhaomuPrompt(int roleId) {
+    const std::string joined = Roles().RoleName(roleId) + "加入";
+    Text(joined);
+    Events().Emit(EventText::CityLog, joined);
+}
+
+void DialogManager::BattleRoleInfo(const std::vector<Armies>& challengeRoleDatas, BattleInfoDialogType type) {
+    _battleInfoDialogCtrl->Show(challengeRoleDatas, type);
+}
+
+// The dialogs below come with later versions of the game.
+
+void DialogManager::NotYetOpen() {
+    Prompt("敬请期待");
+}
+
+void DialogManager::RoleDialog(int) {
+    NotYetOpen();
+}
+void DialogManager::RoleDialog(const Role&) {
+    NotYetOpen();
+}
+void DialogManager::SkillDialog(int) {
+    NotYetOpen();
+}
+void DialogManager::EquipDialog(const Role&) {
+    NotYetOpen();
+}
+void DialogManager::ItemDialog(int, bool, bool) {
+    NotYetOpen();
+}
+void DialogManager::ShowArmy() {
+    NotYetOpen();
+}
+void DialogManager::ShowBeibao() {
+    NotYetOpen();
+}
+void DialogManager::GiftShow() {
+    NotYetOpen();
+}
+void DialogManager::AchieveShow() {
+    NotYetOpen();
+}
+void DialogManager::DuihuanShow() {
+    NotYetOpen();
+}
+void DialogManager::ChuansongShow() {
+    NotYetOpen();
+}
+void DialogManager::Transmit() {
+    NotYetOpen();
+}
+void DialogManager::RewardDialog(std::queue<RewardData>) {
+    NotYetOpen();
+}
+void DialogManager::OpenItemCell(const ItemCollection&, ItemClickType, const SelectItemCallBack&) {
+    NotYetOpen();
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <queue>
+
+#include "data/cities/BattleData.h"
+#include "data/player/Resource.h"
+#include "data/rewards/RewardData.h"
+#include "data/roles/Role.h"
+#include "framework/Messenger.h"
+#include "framework/SceneSingleton.h"
+#include "framework/dialogs/ConfirmDialogCtrl.h"
+#include "framework/dialogs/DialogCtrl.h"
+#include "framework/dialogs/FadeOutDialogCtrl.h"
+#include "framework/dialogs/ShowCtrl.h"
+#include "framework/dialogs/TextPromptDialogCtrl.h"
+#include "widgets/ItemItem.h"
+
+namespace kelvarin {
+
+class BattleInfoDialogCtrl;
+enum class BattleInfoDialogType;
+
+/// The one way to tell the player something or to open one of the game's dialogs. It makes every dialog once, at
+/// start-up, on the Prompt layer; they are hidden and shown again for the life of the process.
+class DialogManager : public SceneSingleton<DialogManager>,
+                      public Messenger,
+                      public RewardPresenter,
+                      public ItemCellOpener {
+public:
+    /// Makes the dialogs, later ones above earlier ones.
+    void Init();
+    /// Each entry into the main scene empties the event bus; the dialogs that listen register again.
+    void LoadListener();
+
+    // Messages
+
+    void Prompt(std::string_view content) override;
+    void Prompt(ResourceType type);
+    void Dialog(std::string_view content) override;
+    void Text(std::string_view log) override;
+    void Confirm(std::string_view text, ConfirmCallBack callBack, int index) override;
+    void FadeOut(float fadeOutTime);
+
+    // What a success opened: a dialog that lists it, and a line for the city log
+
+    void BuildPrompt(int cityId, int buildItemId);
+    void ChallengeDialog(int challengeId);
+    void TansuoDialog(int tansuoId);
+    void ZhaomuPrompt(int roleId);
+
+    // The game's dialogs
+
+    void BattleRoleInfo(const std::vector<Armies>& challengeRoleDatas, BattleInfoDialogType type);
+    void RoleDialog(int roleId);
+    void RoleDialog(const Role& role);
+    void SkillDialog(int skillId);
+    void EquipDialog(const Role& role);
+    void ItemDialog(int itemId, bool ableDelete, bool ableLock);
+    void ShowArmy();
+    void ShowBeibao();
+    void GiftShow();
+    void AchieveShow();
+    void DuihuanShow();
+    void ChuansongShow();
+    void Transmit();
+    void RewardDialog(std::queue<RewardData> showRewardDatas) override;
+    void OpenItemCell(const ItemCollection& entry, ItemClickType clickType, const SelectItemCallBack& select) override;
+
+private:
+    template <class Ctrl>
+    Ctrl* Make(std::string_view name);
+    /// For a dialog that this version of the game does not have yet.
+    void NotYetOpen();
+
+    BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
+    ShowCtrl* _showCtrl = nullptr;
+    DialogCtrl* _dialogCtrl = nullptr;
+    TextPromptDialogCtrl* _textPromptDialogCtrl = nullptr;
+    ConfirmDialogCtrl* _confirmCtrl = nullptr;
+    FadeOutDialogCtrl* _fadeOutDialogCtrl = nullptr;
+};
+
+inline DialogManager& Dialogs() {
+    return DialogManager::Instance();
+}
+
+}  // namespace kelvarin
