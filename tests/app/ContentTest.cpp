@@ -1,0 +1,418 @@
+#include <queue>
+
+#include "battle/Battle.h"
+#include "battle/units/BattleRole.h"
+#include "data/cities/CityManager.h"
+#include "data/cities/LoadDataManager.h"
+#include "data/cities/MapManager.h"
+#include "data/items/ItemManager.h"
+#include "data/player/CaijiManager.h"
+#include "data/player/GameManager.h"
+#include "data/rewards/RewardManager.h"
+#include "data/roles/RoleManager.h"
+#include "data/skills/SkillManager.h"
+#include "data/skills/ThrowManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Random.h"
+#include "engine/core/System.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Renderer.h"
+#include "engine/templates/Template.h"
+#include "engine/world/Animation.h"
+#include "support/EngineTest.h"
+#include "support/Games.h"
+
+namespace kelvarin {
+namespace {
+
+using enum AttrType;
+
+/// A new game over the shipped tables, with a battlefield: what a player meets in the first two cities.
+class ContentTest : public EngineTest {
+protected:
+    ContentTest() {
+        Games::StartRules();
+        Games::BeginNew();
+        battle = &Games::MakeBattle();
+        Game().showDamage = false;
+    }
+
+    struct Outcome {
+        bool won = false;
+        float seconds = 0;
+    };
+
+    /// Plays a fight to its end, or for `limit` seconds, and closes it as the win or loss window would.
+    Outcome Fight(const BattleData& data, int limit = 180) {
+        battle->RemoveAllThrows();
+        battle->BattleBegin(data);
+        int frames = 0;
+        while (!battle->IsOver() && frames < limit * Drive::framesPerSecond) {
+            Drive::Step();
+            ++frames;
+        }
+        const Outcome outcome{battle->IsOver() && battle->GetActiveRoles(Camp::敌方).empty(),
+                              ToFloat(frames) / Drive::framesPerSecond};
+        battle->BattleEnd();
+        return outcome;
+    }
+
+    static BattleData Stage(int tansuoId, size_t stage) {
+        const TansuoData& place = Cities().tansuoDatas[tansuoId];
+        return {.battleType = BattleType::探索,
+                .battleEnvType = place.battleEnvType,
+                .battleItemId = tansuoId,
+                .armies = Cities().CreateBattleArmies(place.battleLevel, place.tansuoItemDatas.at(stage).armies),
+                .battleRewardItemDatas = Rewards().GetTansuoRewardItemDatas(place)};
+    }
+
+    static BattleData Challenge(int challengeId) {
+        const ChallengeData& challenge = Cities().challengeDatas[challengeId];
+        return {.battleType = BattleType::挑战,
+                .battleEnvType = challenge.battleEnvType,
+                .battleItemId = challengeId,
+                .armies = Cities().CreateBattleArmies(challenge.battleLevel, challenge.battleData.armies),
+                .battleRewardItemDatas = challenge.battleData.battleRewardItemDatas};
+    }
+
+    /// A new game whose hero has reached `level` and spent every point in turn on the three attributes, with troops
+    /// and heroes of that level.
+    static void Army(int level, const std::vector<int>& roleIds) {
+        Games::BeginNew();
+        Game().SetPlayerLevel(level);
+        Game().ResetPlayerAttr(*Game().player);
+        for (int point = 0; Game().PlayerPoint() > 0; ++point)
+            Roles().RoleAddPoint(*Game().player, std::array{力量, 智力, 敏捷}[point % 3]);
+        for (const int roleId : roleIds) {
+            if (Roles().IsHero(roleId)) {
+                Game().AddRole(Roles().DataToRole(roleId));
+            } else {
+                Game().AddRole(roleId);
+            }
+            Game().SetArmyLevel(roleId, level);
+        }
+    }
+
+    /// How many of `runs` fights the army of `level` wins.
+    int Wins(int runs, int level, const std::vector<int>& roleIds, const std::function<BattleData()>& battleData) {
+        int wins = 0;
+        for (int run = 0; run < runs; ++run) {
+            Army(level, roleIds);
+            wins += Fight(battleData()).won;
+        }
+        return wins;
+    }
+
+    Battle* battle = nullptr;
+};
+
+constexpr int swordsman = 6;
+constexpr int archer = 7;
+constexpr int knight = 8;
+
+TEST_F(ContentTest, EverythingThatARowNamesIsThere) {
+    for (const auto& [key, city] : Cities().cityDatas) {
+        for (const int id : city.tansuoIds) EXPECT_TRUE(Cities().tansuoDatas.Contains(id)) << city.cityName << id;
+        for (const int id : city.challengeIds) EXPECT_TRUE(Cities().challengeDatas.Contains(id)) << city.cityName << id;
+    }
+    const auto expectRole = [](int roleId, std::string_view where) {
+        EXPECT_TRUE(Roles().roleDatas.Contains(roleId)) << where << " names role " << roleId;
+    };
+    const auto expectItem = [](int itemId, std::string_view where) {
+        EXPECT_TRUE(Items().HasItem(itemId)) << where << " names item " << itemId;
+    };
+    for (const auto& [key, building] : Cities().buildItemDatas)
+        for (const int roleId : building.roleIds) expectRole(roleId, building.buildItemName);
+    for (const auto& [key, place] : Cities().tansuoDatas) {
+        EXPECT_GE(place.tansuoItemDatas.size(), 2u) << place.tansuoName;
+        for (const TansuoItemData& stage : place.tansuoItemDatas) {
+            EXPECT_FALSE(stage.armies.empty()) << place.tansuoName;
+            for (const Armies& group : stage.armies) expectRole(group.roleId, place.tansuoName);
+        }
+        for (const auto* ids : {&place.equipIds, &place.proveIds, &place.materialIds})
+            for (const int itemId : *ids) expectItem(itemId, place.tansuoName);
+        // A drop whose list is empty could draw nothing.
+        EXPECT_TRUE(place.equipRate == 0 || !place.equipIds.empty()) << place.tansuoName;
+        EXPECT_TRUE(place.proveRate == 0 || !place.proveIds.empty()) << place.tansuoName;
+        EXPECT_TRUE(place.cailiaoRate == 0 || !place.materialIds.empty()) << place.tansuoName;
+    }
+    for (const auto& [key, challenge] : Cities().challengeDatas) {
+        for (const Armies& group : challenge.battleData.armies) {
+            expectRole(group.roleId, challenge.challengeName);
+            // The preview shows the level, so the table says it.
+            EXPECT_GT(group.level, 0) << challenge.challengeName;
+        }
+        for (const BattleRewardItemData& reward : challenge.battleData.battleRewardItemDatas)
+            expectItem(reward.itemId, challenge.challengeName);
+    }
+    for (const auto& [key, role] : Roles().roleDatas) {
+        for (const int skillId : role.skills)
+            EXPECT_TRUE(Skills().SkillDatas().Contains(skillId)) << role.roleName << " has skill " << skillId;
+        if (role.throwId > 0) {
+            EXPECT_GT(Throws().GetThrowSpeed(role.throwId), 0) << role.roleName;
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryRoleHasAModelThatStrikesWithinItsClipsAndAPortrait) {
+    for (const auto& [key, role] : Roles().roleDatas) {
+        Node& unit = Roles().LoadRolePrefab(role.roleId).Instantiate(Scene::Get().Root());
+        Node* model = unit.Find("Model");
+        ASSERT_NE(model, nullptr) << role.roleName;
+        auto* clips = model->GetComponent<Animation>();
+        ASSERT_NE(clips, nullptr) << role.roleName;
+        for (const char* clip : {"Idle", "Move", "Atk", "Skill"}) EXPECT_NO_THROW(clips->State(clip)) << role.roleName;
+        for (const char* anchor : {"Point/Bow", "Point/Blood", "Point/Header", "Point/Body", "Point/Foot"})
+            EXPECT_NE(unit.Find(anchor), nullptr) << role.roleName << " " << anchor;
+        const auto frames = [&](const char* name) {
+            const Clip& clip = *clips->State(name).clip;
+            return ToInt(clip.length * clip.frameRate);
+        };
+        EXPECT_THAT(role.damageFrame, testing::AllOf(testing::Gt(0), testing::Lt(frames("Atk")))) << role.roleName;
+        EXPECT_THAT(role.skillFrame, testing::AllOf(testing::Gt(0), testing::Lt(frames("Skill")))) << role.roleName;
+        unit.Destroy();
+        EXPECT_NO_THROW(Roles().GetUISprite(role.roleId)) << role.roleName;
+    }
+}
+
+TEST_F(ContentTest, TheHeroIsTheLastBraveAndTheDummyHarmsNoOne) {
+    const RoleData& hero = Roles().roleDatas[22];
+    EXPECT_EQ(hero.roleName, "勇者");
+    EXPECT_EQ(hero.raceType, RaceType::人类);
+    EXPECT_THAT(hero.skills, ElementsAre(22));
+
+    // The city screen's dummy button fights role 71 at level 200 for as long as the player likes.
+    Games::BeginNew();
+    battle->BattleBegin({.battleType = BattleType::木桩,
+                         .battleEnvType = BattleEnvType::室外,
+                         .armies = {{.roleId = 71, .count = 1, .level = 200}}});
+    Drive::Wait(30);
+    ASSERT_EQ(battle->Units(Camp::我方).size(), 1u);
+    const BattleRole& yongzhe = *battle->Units(Camp::我方).front();
+    EXPECT_EQ(yongzhe.hp, yongzhe.maxHp);
+    EXPECT_LT(battle->Units(Camp::敌方).front()->hp, battle->Units(Camp::敌方).front()->maxHp);
+    EXPECT_FALSE(battle->IsOver());
+    battle->BattleEnd();
+    EXPECT_EQ(Roles().GetRoleAttr(71, 200, true).atk, 0);
+    EXPECT_LE(Roles().GetExperience(71), 1);
+}
+
+TEST_F(ContentTest, ANewGameBuildsItsFirstBuildingForNothing) {
+    const auto offered = [] {
+        std::vector<int> ids;
+        for (const auto& [key, building] : Cities().buildItemDatas) {
+            const auto met = [](int id, auto isDone) { return id <= 0 || (Game().*isDone)(id); };
+            if (!Game().IsBuilt(building.buildItemId) && met(building.preBuildId, &GameManager::IsBuilt) &&
+                met(building.preTansuoId, &GameManager::IsTansuoed) &&
+                met(building.preChallengeId, &GameManager::IsChallenged))
+                ids.push_back(building.buildItemId);
+        }
+        return ids;
+    };
+    ASSERT_THAT(offered(), ElementsAre(1));
+    EXPECT_EQ(Game().ConsumeResourVerify(Cities().GetAllConsumeResource(1, 1)), "");
+    EXPECT_EQ(Game().renkou, 0);
+    EXPECT_THAT(Cities().GetTansuoList(1), ElementsAre(1));
+}
+
+TEST_F(ContentTest, TheHeroAloneWinsTheFirstExplorationHoweverItsPointsAreSpent) {
+    const std::vector<std::vector<AttrType>> spendings = {{},
+                                                          {力量, 力量, 力量, 力量, 力量},
+                                                          {敏捷, 敏捷, 敏捷, 敏捷, 敏捷},
+                                                          {智力, 智力, 智力, 智力, 智力},
+                                                          {力量, 敏捷, 智力, 智力, 力量}};
+    const TansuoData& first = Cities().tansuoDatas[1];
+    ASSERT_EQ(first.tansuoCount, 2);
+    for (const auto& spending : spendings) {
+        for (size_t stage = 0; stage < first.tansuoItemDatas.size(); ++stage) {
+            Games::BeginNew();
+            for (const AttrType point : spending) Roles().RoleAddPoint(*Game().player, point);
+            const Outcome outcome = Fight(Stage(1, stage));
+            // Each run draws two stages: 20 to 40 seconds of fighting in all.
+            EXPECT_TRUE(outcome.won) << spending.size() << " points, stage " << stage;
+            EXPECT_THAT(outcome.seconds, testing::AllOf(testing::Ge(10), testing::Le(20)))
+                << spending.size() << " points, stage " << stage;
+        }
+    }
+}
+
+TEST_F(ContentTest, TheCampPaysForThreeSwordsmenWithinFiveMinutes) {
+    // Only the camp's own income counts here: the first exploration's bundles come on top.
+    Game().AddBuilt(1);
+    Game().TansuoSuccess(1);
+    std::vector<float> recruited;
+    for (int second = 1; second <= 300; ++second) {
+        // The main scene gathers once a frame.
+        for (int frame = 0; frame < Drive::framesPerSecond; ++frame) {
+            Drive::Step();
+            Caiji().Update();
+        }
+        for (const int buildingId : {2, 3}) {
+            const ResourceConsume price = Cities().GetAllConsumeResource(1, buildingId);
+            if (!Game().IsBuilt(buildingId) && Game().ConsumeResourVerify(price).empty()) {
+                Game().ConsumeResource(price);
+                Game().AddBuilt(buildingId);
+            }
+        }
+        const ResourceConsume price = Roles().RoleResourceConsume(swordsman);
+        if (Game().IsBuilt(3) && Game().GetExistingRenkou() < Game().renkou &&
+            Game().ConsumeResourVerify(price).empty()) {
+            Game().ConsumeResource(price);
+            Game().AddRole(swordsman);
+            recruited.push_back(ToFloat(second));
+        }
+    }
+    EXPECT_THAT(Cities().GetZhaomuRoleIds(), ElementsAre(swordsman));
+    ASSERT_EQ(recruited.size(), 3u);
+    EXPECT_LE(recruited[0], 180);
+}
+
+TEST_F(ContentTest, EachFightAsksForTheArmyThatItsTextPromises) {
+    const int runs = 4;
+    const std::vector<int> hero;
+    const std::vector<int> swordsmen = {swordsman, swordsman, swordsman};
+    const std::vector<int> withArchers = {swordsman, swordsman, swordsman, archer, archer, archer};
+    const std::vector<int> withKnight = {swordsman, swordsman, swordsman, archer, archer, archer, knight};
+    const auto anyStage = [](int tansuoId) {
+        return [=] { return Stage(tansuoId, static_cast<size_t>(Random::Int(0, 2))); };
+    };
+    // The wolf run and the mill are for the first troops; the hero alone often falls.
+    EXPECT_LT(Wins(runs, 1, hero, [] { return Stage(2, 1); }), runs);
+    EXPECT_EQ(Wins(runs, 1, {swordsman, swordsman}, anyStage(2)), runs);
+    EXPECT_EQ(Wins(runs, 1, swordsmen, anyStage(3)), runs);
+    EXPECT_EQ(Wins(runs, 1, swordsmen, [] { return Challenge(1); }), runs);
+    // A fresh hero with three swordsmen is no match for the patrol, which falls to archers a few levels on.
+    EXPECT_EQ(Wins(runs, 1, swordsmen, [] { return Challenge(2); }), 0);
+    EXPECT_EQ(Wins(runs, 3, withArchers, [] { return Challenge(2); }), runs);
+    // The warlord is too much for the army that beat the patrol: he wants the knight too, and some levels.
+    EXPECT_EQ(Wins(runs, 3, withArchers, [] { return Challenge(3); }), 0);
+    EXPECT_EQ(Wins(runs, 8, withKnight, [] { return Challenge(3); }), runs);
+}
+
+TEST_F(ContentTest, EveryBuildingExplorationAndChallengeOpensInTurn) {
+    // Does whatever is open, again and again, until nothing new opens.
+    for (bool opened = true; opened;) {
+        opened = false;
+        for (const auto& [key, building] : Cities().buildItemDatas) {
+            const bool met = (building.preBuildId <= 0 || Game().IsBuilt(building.preBuildId)) &&
+                             (building.preTansuoId <= 0 || Game().IsTansuoed(building.preTansuoId)) &&
+                             (building.preChallengeId <= 0 || Game().IsChallenged(building.preChallengeId));
+            if (met && !Game().IsBuilt(building.buildItemId)) {
+                Game().AddBuilt(building.buildItemId);
+                opened = true;
+            }
+        }
+        for (const auto& [key, city] : Cities().cityDatas) {
+            for (const int id : Cities().GetTansuoList(city.cityId)) opened |= !Game().IsTansuoed(id);
+            for (const int id : Cities().GetTansuoList(city.cityId)) Game().TansuoSuccess(id);
+            for (const int id : Cities().GetChallengeList(city.cityId)) opened |= !Game().IsChallenged(id);
+            for (const int id : Cities().GetChallengeList(city.cityId)) Game().ChallengeSuccess(id);
+        }
+    }
+    for (const int id : Cities().buildItemDatas.Keys()) EXPECT_TRUE(Game().IsBuilt(id)) << "building " << id;
+    for (const int id : Cities().tansuoDatas.Keys()) EXPECT_TRUE(Game().IsTansuoed(id)) << "exploration " << id;
+    for (const int id : Cities().challengeDatas.Keys()) EXPECT_TRUE(Game().IsChallenged(id)) << "challenge " << id;
+    // And with them everyone that a building offers.
+    EXPECT_THAT(Cities().GetZhaomuRoleIds(), ElementsAre(swordsman, archer, knight));
+}
+
+/// Walks of the hero on the first map, over a grid of tenths of a unit.
+class Walks {
+public:
+    explicit Walks(const MapObject& map) : _map(map) {}
+
+    /// The length of the shortest walk from the start to any point of the box, or -1.
+    float Distance(Vec2 from, Vec2 centre, Vec2 size) const {
+        const Vec2 half = Vec2(width, height) / 2.0f;
+        const auto cell = [&](Vec2 p) { return glm::ivec2(glm::floor((p + half) / step)); };
+        const auto centreOf = [&](glm::ivec2 c) { return (Vec2(c) + 0.5f) * step - half; };
+        const glm::ivec2 cells = cell(half);
+        std::vector<float> best(static_cast<size_t>(cells.x * cells.y), -1);
+        using Entry = std::pair<float, glm::ivec2>;
+        const auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+        std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
+        open.push({0, cell(from)});
+        while (!open.empty()) {
+            const auto [distance, at] = open.top();
+            open.pop();
+            float& known = best[static_cast<size_t>(at.y * cells.x + at.x)];
+            if (known >= 0) continue;
+            known = distance;
+            const Vec2 point = centreOf(at);
+            if (glm::all(glm::lessThanEqual(glm::abs(point - centre), size / 2.0f))) return distance;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const glm::ivec2 next = at + glm::ivec2(dx, dy);
+                    if (next.x < 0 || next.y < 0 || next.x >= cells.x || next.y >= cells.y) continue;
+                    if (Blocked(centreOf(next))) continue;
+                    open.push({distance + step * glm::length(Vec2(dx, dy)), next});
+                }
+        }
+        return -1;
+    }
+
+    bool Blocked(Vec2 point) const {
+        return std::ranges::any_of(_map.airWalls, [&](const AirWall& wall) {
+            return glm::all(glm::lessThanEqual(glm::abs(point - wall.pos - wall.offset), wall.size / 2.0f + body));
+        });
+    }
+
+    float width = 16;
+    float height = 20;
+
+private:
+    static constexpr float step = 0.1f;
+    /// Half the hero's width.
+    static constexpr float body = 0.15f;
+    const MapObject& _map;
+};
+
+TEST_F(ContentTest, TheCampIsInSightOfTheStartAndTheTownAShortWalkAway) {
+    const std::optional<MapObject> map = LoadDataManager::Instance().LoadMapData(Maps().defaultMapName);
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->background, "神魔界");
+    const Vec2 size = Resources::Get().LoadSprite("Textures/Map/" + map->background).Size() / 100.0f;
+    EXPECT_EQ(size, Vec2(16, 20));
+
+    Walks walks(*map);
+    EXPECT_FALSE(walks.Blocked(map->defaultPoint));
+    std::map<int, float> walk;
+    for (const BuildSaveData& marker : map->buildDatas) {
+        ASSERT_TRUE(marker.cityObject.has_value());
+        EXPECT_TRUE(Cities().cityDatas.Contains(*marker.cityObject));
+        EXPECT_NO_THROW(Resources::Get().LoadSprite(marker.buildSprite)) << marker.buildSprite;
+        walk[*marker.cityObject] = walks.Distance(map->defaultPoint, marker.pos + marker.offset, marker.size);
+    }
+    ASSERT_EQ(walk.size(), 2u);
+    ASSERT_TRUE(walk.contains(1) && walk.contains(2));
+    // The camera shows about 5.6 units across and 10 up; the hero walks one a second.
+    const Vec2 camp = map->buildDatas[0].pos - map->defaultPoint;
+    EXPECT_LT(std::abs(camp.x), 2.8f);
+    EXPECT_LT(std::abs(camp.y), 5);
+    EXPECT_THAT(walk[1], testing::AllOf(testing::Gt(0.5f), testing::Lt(4)));
+    EXPECT_THAT(walk[2] - walk[1], testing::AllOf(testing::Ge(8), testing::Le(15)));
+}
+
+/// Draws a fight of each place of the first two cities into shots/content beside the executable, for the eye.
+TEST_F(ContentTest, ShotsOfEachPlace) {
+    const auto folder = System::ExecutableFolder() / "shots" / "content";
+    std::filesystem::create_directories(folder);
+    const auto shoot = [&](const BattleData& data, const std::string& name) {
+        Army(5, {swordsman, swordsman, archer, archer, knight});
+        Game().showDamage = true;
+        battle->RemoveAllThrows();
+        battle->BattleBegin(data);
+        Drive::Wait(2.5f);
+        Display display = Display::Offscreen({1080, 1920});
+        Renderer renderer(display);
+        renderer.Capture().SavePng(folder / (name + ".png"));
+        battle->BattleEnd();
+    };
+    for (const int id : Cities().tansuoDatas.Keys())
+        for (size_t stage = 0; stage < Cities().tansuoDatas[id].tansuoItemDatas.size(); ++stage)
+            shoot(Stage(id, stage), fmt::format("tansuo{}-{}", id, stage));
+    for (const int id : Cities().challengeDatas.Keys()) shoot(Challenge(id), fmt::format("challenge{}", id));
+}
+
+}  // namespace
+}  // namespace kelvarin
