@@ -154,16 +154,23 @@ def trees(rng):
 def ground():
     parts = [
         '<defs>',
-        '<linearGradient id="land" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="2000">'
-        '<stop offset="0" stop-color="#4E3766"/><stop offset="0.2" stop-color="#6A4C7C"/>'
-        '<stop offset="0.26" stop-color="#8A6A6E"/><stop offset="0.3" stop-color="#93BE63"/>'
-        '<stop offset="1" stop-color="#A2D46E"/></linearGradient>',
+        '<linearGradient id="ash" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="600">'
+        '<stop offset="0" stop-color="#4A3462"/><stop offset="0.75" stop-color="#6A4C7C"/>'
+        '<stop offset="1" stop-color="#7E6283"/></linearGradient>',
+        '<linearGradient id="meadow" gradientUnits="userSpaceOnUse" x1="0" y1="500" x2="0" y2="2000">'
+        '<stop offset="0" stop-color="#93BE63"/><stop offset="1" stop-color="#A2D46E"/></linearGradient>',
         '<radialGradient id="ember" cx="0" cy="0" r="1" gradientUnits="objectBoundingBox">'
         '<stop offset="0" stop-color="#FF9A3C" stop-opacity=".55"/>'
         '<stop offset="1" stop-color="#FF9A3C" stop-opacity="0"/></radialGradient>',
         '</defs>',
-        f'<rect width="{WIDTH * 100}" height="{HEIGHT * 100}" fill="url(#land)"/>',
+        f'<rect width="{WIDTH * 100}" height="{HEIGHT * 100}" fill="url(#meadow)"/>',
     ]
+    # The demon lands spread south in tongues of ash, with a scorched rim before the grass.
+    for grow, colour in ((40, "#8A7A5E"), (0, "url(#ash)")):
+        edge = [(x, (HEIGHT / 2 - DEMON_LINE) * 100 + grow + 34 * math.sin(x / 97) + 22 * math.sin(x / 41 + 1))
+                for x in range(0, WIDTH * 100 + 1, 40)]
+        d = "M0 0H1600" + "".join(f"L{fmt(x)} {fmt(y)}" for x, y in reversed(edge)) + "Z"
+        parts.append(f'<path d="{d}" fill="{colour}"/>')
     rng = random.Random(11)
     # Pale meadow patches and flowers in the south, ash patches in the north.
     for _ in range(46):
@@ -172,6 +179,26 @@ def ground():
         colour = "#B4DE80" if y < DEMON_LINE - 0.6 else "#7D5C8F"
         parts.append(f'<ellipse fill="{colour}" fill-opacity=".6" cx="{fmt(cx)}" cy="{fmt(cy)}" '
                      f'rx="{fmt(rng.uniform(40, 110))}" ry="{fmt(rng.uniform(16, 40))}"/>')
+    # Tufts of grass, paler towards the ash.
+    for _ in range(420):
+        x, y = rng.uniform(-7.8, 7.8), rng.uniform(-9.9, 9.9)
+        if any(near_line((x, y), road, 0.35) for road in ROADS) or in_lake((x, y), 0.2):
+            continue
+        if near_line((x, y), RIVER + RIVER_OUT, 0.45):
+            continue
+        cx, cy = px((x, y))
+        colour = "#7FB552" if y < DEMON_LINE - 0.4 else "#5A4270"
+        parts.append(f'<path d="M{fmt(cx - 9)} {fmt(cy - 12)}L{fmt(cx - 3)} {fmt(cy)}L{fmt(cx)} {fmt(cy - 16)}'
+                     f'L{fmt(cx + 3)} {fmt(cy)}L{fmt(cx + 10)} {fmt(cy - 11)}" fill="none" stroke="{colour}" '
+                     'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
+    # Pebbles.
+    for _ in range(60):
+        x, y = rng.uniform(-7.6, 7.6), rng.uniform(-9.8, 9.8)
+        if in_lake((x, y), 0.2) or near_line((x, y), RIVER + RIVER_OUT, 0.45):
+            continue
+        cx, cy = px((x, y))
+        parts.append(f'<ellipse fill="#C9C0B0" cx="{fmt(cx)}" cy="{fmt(cy)}" rx="9" ry="6"/>'
+                     f'<ellipse fill="#E4DDD0" cx="{fmt(cx - 2)}" cy="{fmt(cy - 2)}" rx="4" ry="2.5"/>')
     for _ in range(70):
         x, y = rng.uniform(-7.6, 7.6), rng.uniform(-9.8, DEMON_LINE - 1)
         if any(near_line((x, y), road, 0.4) for road in ROADS) or in_lake((x, y), 0.3):
@@ -332,9 +359,9 @@ def main():
     for (x, y), kind in trees(rng):
         demon = y > DEMON_LINE
         if kind < 0.55:
-            things.append((y, place("Pine", (x, y), 0.62, 256, 256, DEAD_PINE if demon else None)))
+            things.append((y, place("Pine", (x, y), 0.46, 256, 256, DEAD_PINE if demon else None)))
         else:
-            things.append((y, place("Tree", (x, y), 0.58, 256, 256, DEMON_TREE if demon else None)))
+            things.append((y, place("Tree", (x, y), 0.44, 256, 256, DEMON_TREE if demon else None)))
     things.append((0.9, "".join(mill())))
     things.append((1.9, "".join(portal())))
     things.append((7.3, "".join(castle())))
@@ -363,8 +390,8 @@ def main():
     layout = {
         "background": "神魔界",
         "defaultPoint": list(DEFAULT_POINT),
-        "buildDatas": [{"cityObject": city, "buildSprite": sprite, "pos": list(foot), "offset": [0, 0.55],
-                        "size": [1.4, 1.1]} for city, sprite, foot in CITIES],
+        "buildDatas": [{"cityObject": city, "buildSprite": sprite, "pos": list(foot), "offset": [0, 0.6],
+                        "size": [1.8, 1.2]} for city, sprite, foot in CITIES],
         "airWalls": walls(),
     }
     (ASSETS / "Datas/Map").mkdir(parents=True, exist_ok=True)
