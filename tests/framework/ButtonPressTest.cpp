@@ -17,20 +17,29 @@ protected:
     int presses = 0;
 };
 
-TEST_F(ButtonPressTest, TellsATapFromALongPress) {
+TEST_F(ButtonPressTest, ByDefaultALongPressFiresOnceAfterHalfASecond) {
     const struct {
         float seconds;
-        bool once;
-        int clicks, leastPresses, mostPresses;
-    } cases[] = {
-        {0.5f, false, 1, 0, 0},
-        {2, false, 0, 60, 62},
-        {2, true, 0, 1, 1},
-        {0.9f, true, 1, 0, 0},
-    };
+        int clicks, presses;
+    } cases[] = {{0.1f, 1, 0}, {0.4f, 1, 0}, {0.6f, 0, 1}, {3, 0, 1}};
     for (const auto& c : cases) {
         clicks = presses = 0;
-        button.responseOnceByPress = c.once;
+        Drive::Hold(node, c.seconds);
+        Drive::Wait(1);
+        EXPECT_EQ(clicks, c.clicks) << c.seconds;
+        EXPECT_EQ(presses, c.presses) << c.seconds;
+    }
+}
+
+TEST_F(ButtonPressTest, CanFireInEveryFrameOfALongPress) {
+    button.responseOnceByPress = false;
+    button.pressDurationTime = 1;
+    const struct {
+        float seconds;
+        int clicks, leastPresses, mostPresses;
+    } cases[] = {{0.9f, 1, 0, 0}, {2, 0, 60, 62}};
+    for (const auto& c : cases) {
+        clicks = presses = 0;
         Drive::Hold(node, c.seconds);
         Drive::Wait(2);
         EXPECT_EQ(clicks, c.clicks) << c.seconds;

@@ -9,9 +9,9 @@ namespace kelvarin {
 class ButtonPress : public Pressable {
 public:
     /// The seconds after which a press is a long one.
-    float pressDurationTime = 1;
+    float pressDurationTime = 0.5f;
     /// Whether a long press raises `onPress` once, or in every frame while it lasts.
-    bool responseOnceByPress = false;
+    bool responseOnceByPress = true;
 
     Signal<> onPress;
     Signal<> onClick;
