@@ -1,6 +1,8 @@
 #include "app/Components.h"
 
 #include "app/Boot.h"
+#include "app/Menu.h"
+#include "app/MenuCtrl.h"
 #include "battle/Battle.h"
 #include "battle/effects/AnimationManager.h"
 #include "battle/screen/BattleCanvasCtrl.h"
@@ -29,7 +31,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
                       BattleSpecial, BattleSpecialPlayer>();
     registry.Register<BattleInfoDialogCtrl, BattleRoleInfo>();
-    registry.Register<Boot>();
+    registry.Register<Boot, Menu, MenuCtrl>();
 }
 
 }  // namespace kelvarin

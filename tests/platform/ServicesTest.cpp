@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/account/LocalAccounts.h"
 #include "platform/account/UpdatePrompt.h"
+#include "platform/video/LocalVideo.h"
 #include "support/EngineTest.h"
 
 namespace kelvarin {
@@ -96,7 +97,8 @@ protected:
         videos.Show("place");
     }
 
-    RewardedVideo& videos = *Platform::Get().videos;
+    /// Its own, since start-up has started the platform's and asked it for a video.
+    LocalVideo videos{Platform::Get().inbox};
     std::vector<std::string> events;
 };
 

@@ -106,8 +106,9 @@ void Life::Start() {
                          Gallery::AssetFolder());
     if (_save && !Files::WriteAtomically(Saves().FileName(), *_save)) throw Failure("cannot place the save");
     _application->Start();
-    Drive::Step();
+    const bool titled = Drive::WaitUntil(1, [] { return Drive::Find("WindowLayer/Menu"); });
     if (!_loggedErrors.empty()) throw Failure("the game logged an error at its start:{}", _loggedErrors);
+    if (!titled) throw Failure("the game did not reach its title screen");
 }
 
 void Life::Restart(std::int64_t seconds) {

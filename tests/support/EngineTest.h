@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "engine/core/Clock.h"
 #include "support/Drive.h"
+#include "support/FakeAccounts.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
@@ -50,10 +51,16 @@ private:
     int _templates = 0;
 };
 
-/// The same with the game started.
+/// The same with the game started. It stays in its first scene: the account service never answers, so nobody signs
+/// in and the title screen does not open. What start-up and its first replies wrote to the log is not the test's.
 class GameTest : public EngineTest {
 protected:
-    GameTest() { application.Start(); }
+    GameTest() {
+        FakeAccounts::Install();
+        application.Start();
+        Platform::Get().inbox.Deliver();
+        log.lines.clear();
+    }
 };
 
 }  // namespace kelvarin

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "data/EnumSprites.h"
 #include "data/cities/BattleData.h"
@@ -72,6 +75,14 @@ public:
     /// Whether rewards come without their video.
     bool IsVip() const { return _isVip; }
     void ToVip(bool value) { _isVip = value; }
+    /// Keeps who is signed in and logs in at the game server, in the background. Without both ids the player is told,
+    /// and nothing is sent.
+    void UserInfoInit(std::string openId, std::string unionId, std::string name);
+    /// Posts the login; the reply comes to `LoadUser` in a later frame.
+    void LoadUserInfo() const;
+    /// Learns the no-ad status and the server's time from the login's reply. A refusal shows the server's message; a
+    /// failure or a reply that does not read changes nothing and is logged.
+    void LoadUser(const std::optional<std::string>& err, const std::optional<std::string>& body);
 
     // Resources. An unknown type changes nothing.
 
@@ -260,6 +271,9 @@ private:
     int _cityId = 0;
     int _time = 0;
     bool _isVip = false;
+    std::string _openId;
+    std::string _unionId;
+    std::string _name;
 };
 
 inline GameManager& Game() {
@@ -270,6 +284,10 @@ namespace GameUtils {
 
 /// Whether a Unix time lies on the server's present day.
 bool IsToday(int time);
+
+/// A whole number that the game server sent, such as a version code or a time. Anything else (nothing, words, a number
+/// out of range) gives nothing, and a warning that names `what` goes to the log.
+std::optional<int> ServerNumber(std::string_view text, std::string_view what);
 
 }  // namespace GameUtils
 
