@@ -1,10 +1,12 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <random>
 
 #include "BuildSettings.h"
 #include "app/Components.h"
 #include "engine/MainLoop.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "framework/Param.h"
@@ -47,7 +49,14 @@ void Application::Start() {
 
 void Application::RunInWindow() {
     Display display = Display::Open("凯尔瓦林", _windowSize);
+    const auto started = std::chrono::steady_clock::now();
+    const std::uint64_t firstFrame = Time::Frame();
     MainLoop(_engine, display).Run();
+
+    // How smoothly it ran, for whoever watches the log.
+    const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+    const auto frames = static_cast<float>(Time::Frame() - firstFrame);
+    Log::Info("the game ends after {:.0f} frames in {:.1f} s: {:.1f} a second", frames, seconds, frames / seconds);
 }
 
 }  // namespace kelvarin

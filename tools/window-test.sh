@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Plays the real game in a real window, under Xvfb, with the mouse as a player would, and checks what it did.
+#   tools/window-test.sh [BUILD_FOLDER] [--server URL] [--least-rate FRAMES_A_SECOND] [--shots DIR]
+# BUILD_FOLDER is build/release by default. Without --server the game talks to a server on this machine that takes
+# every request and never answers, so that the game is seen to play on while its requests hang.
+# Exits 0 when all held, 77 when there is no Xvfb (tools/setup.sh tests installs it), and 1 otherwise.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+build=$root/build/release
+server=
+least_rate=55
+shots=
+while (($#)); do
+    case $1 in
+        --server) server=$2; shift 2 ;;
+        --least-rate) least_rate=$2; shift 2 ;;
+        --shots) shots=$2; shift 2 ;;
+        *) build=$1; shift ;;
+    esac
+done
+
+if ! command -v Xvfb >/dev/null; then
+    echo "skipped: Xvfb is not installed (tools/setup.sh tests installs it)"
+    exit 77
+fi
+for tool in xdotool xwd; do
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (tools/setup.sh tests installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+shots=${shots:-$work/shots}
+mkdir -p "$shots"
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    echo "--- the game's log:" >&2
+    cat "$work/log" >&2 || true
+    exit 1
+}
+
+# Waits up to SECONDS for COMMAND to succeed, and fails with WHAT otherwise.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local tries=$((seconds * 10))
+    until "$@" >/dev/null 2>&1; do
+        ((--tries > 0)) || fail "$what did not happen within $seconds s"
+        sleep 0.1
+    done
+}
+
+logged() { grep -qF -- "$1" "$work/log"; }
+
+# Clicks at a point given in design pixels from the top left, as the game lays out its 1080 wide portrait screen
+# in the window: scaled to fit and centred.
+click_design() {
+    local x=$1 y=$2 width height
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    width=$WIDTH
+    height=$HEIGHT
+    read -r px py < <(awk -v x="$x" -v y="$y" -v w="$width" -v h="$height" 'BEGIN {
+        s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+        tall = int(h / s + 0.5); if (tall < 1920) tall = 1920; if (tall > 2640) tall = 2640
+        printf "%d %d\n", int((w - 1080 * s) / 2 + 0.5) + x * s, int((h - tall * s) / 2 + 0.5) + y * s }')
+    xdotool mousemove --window "$window" "$px" "$py"
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
+
+# Writes NAME.xwd of the whole screen, and NAME.png beside it when Python is there to turn it into one.
+screenshot() {
+    xwd -root -silent -out "$shots/$1.xwd"
+    command -v python3 >/dev/null || return 0
+    python3 - "$shots/$1.xwd" "$shots/$1.png" <<'PYTHON'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+header = struct.unpack(">25I", data[:100])
+size, width, height, bpl, colours = header[0], header[4], header[5], header[12], header[19]
+pixels = data[size + colours * 12:]
+rows = b"".join(b"\0" + b"".join(bytes((p[2], p[1], p[0])) for p in
+        (pixels[y * bpl + x * 4:y * bpl + x * 4 + 4] for x in range(width))) for y in range(height))
+chunk = lambda kind, body: struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+open(sys.argv[2], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+        + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+PYTHON
+}
+
+# A server that takes every connection and never answers.
+if [[ -z $server ]]; then
+    perl -MIO::Socket::INET -e '
+        my $socket = IO::Socket::INET->new(Listen => 64, LocalAddr => "127.0.0.1", LocalPort => 0) or die "$!";
+        open(my $port, ">", $ARGV[0]) or die "$!"; print $port $socket->sockport; close($port);
+        sleep 600;' "$work/port" &
+    pids+=($!)
+    wait_for 5 "the silent server's start" test -s "$work/port"
+    server=http://127.0.0.1:$(cat "$work/port")
+fi
+
+Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 10 "the X server's start" test -s "$work/display"
+export DISPLAY=:$(cat "$work/display")
+
+SDL_VIDEODRIVER=x11 "$build/kelvarin" --data-dir "$work/data" --size 540x960 --server "$server" >"$work/log" 2>&1 &
+game=$!
+pids+=("$game")
+wait_for 20 "the game's window" xdotool search --pid "$game" --name .
+window=$(xdotool search --pid "$game" --name . | head -1)
+
+wait_for 20 "the title screen" logged "the title screen is open"
+sleep 1
+screenshot title
+
+click_design 540 1392  # 进入游戏, the first of the title's buttons when there is no save
+wait_for 5 "entering the game" logged "the title screen leads into the game"
+sleep 5
+screenshot game
+
+kill -TERM "$game"
+wait_for 10 "the game's end" logged "the game ends after"
+errors=$(grep "ERROR" "$work/log" || true)
+if [[ ! -e $build/assets/Scenes/Main.xml ]]; then
+    echo "the main scene is not in this build yet: only the way into it was checked"
+    errors=$(grep -v "Scenes/Main.xml is missing" <<<"$errors" || true)
+fi
+[[ -z $errors ]] || fail "the game logged an error"
+
+rate=$(sed -n 's/.*: \([0-9.]*\) a second$/\1/p' "$work/log")
+echo "frames a second with a server that never answers: $rate; screenshots in $shots"
+awk -v rate="$rate" -v least="$least_rate" 'BEGIN { exit !(rate >= least) }' || fail "only $rate frames a second"
