@@ -412,6 +412,7 @@ TEST_F(ContentTest, ShotsOfEachPlace) {
         for (size_t stage = 0; stage < Cities().tansuoDatas[id].tansuoItemDatas.size(); ++stage)
             shoot(Stage(id, stage), fmt::format("tansuo{}-{}", id, stage));
     for (const int id : Cities().challengeDatas.Keys()) shoot(Challenge(id), fmt::format("challenge{}", id));
+    shoot({.battleType = BattleType::木桩, .armies = {{.roleId = 71, .count = 1, .level = 200}}}, "muzhuang");
 }
 
 }  // namespace
