@@ -20,6 +20,11 @@ ASSETS = ROOT / "assets"
 WIDTH, HEIGHT = 16, 20
 INK = "#3B2417"
 
+# The world map shows a marker at this scale, and the box in which the hero enters with it.
+MARKER_SCALE = 0.3
+# Where the box stands and how large it is, in world units; the layout holds them in the marker's own.
+ENTRY_OFFSET, ENTRY_SIZE = (0, 0.6), (1.8, 1.2)
+
 # Where the hero arrives on a new game, and the cities with their markers.
 DEFAULT_POINT = (-3.0, -8.0)
 CITIES = [
@@ -390,8 +395,8 @@ def main():
     layout = {
         "background": "神魔界",
         "defaultPoint": list(DEFAULT_POINT),
-        "buildDatas": [{"cityObject": city, "buildSprite": sprite, "pos": list(foot), "offset": [0, 0.6],
-                        "size": [1.8, 1.2]} for city, sprite, foot in CITIES],
+        "buildDatas": [{"cityObject": city, "buildSprite": sprite, "pos": list(foot), "offset": [round(v / MARKER_SCALE, 2) for v in ENTRY_OFFSET],
+                        "size": [round(v / MARKER_SCALE, 2) for v in ENTRY_SIZE]} for city, sprite, foot in CITIES],
         "airWalls": walls(),
     }
     (ASSETS / "Datas/Map").mkdir(parents=True, exist_ok=True)

@@ -351,9 +351,10 @@ public:
         return -1;
     }
 
+    /// Whether the hero's feet, standing at `point`, overlap a wall.
     bool Blocked(Vec2 point) const {
         return std::ranges::any_of(_map.airWalls, [&](const AirWall& wall) {
-            return glm::all(glm::lessThanEqual(glm::abs(point - wall.pos - wall.offset), wall.size / 2.0f + body));
+            return glm::all(glm::lessThan(glm::abs(point + feet - wall.pos - wall.offset), wall.size / 2.0f + feet));
         });
     }
 
@@ -362,8 +363,8 @@ public:
 
 private:
     static constexpr float step = 0.1f;
-    /// Half the hero's width.
-    static constexpr float body = 0.15f;
+    /// The hero's feet: a box of 0.36 by 0.16 whose lower edge is where the hero stands.
+    static constexpr Vec2 feet{0.18f, 0.08f};
     const MapObject& _map;
 };
 
@@ -381,7 +382,10 @@ TEST_F(ContentTest, TheCampIsInSightOfTheStartAndTheTownAShortWalkAway) {
         ASSERT_TRUE(marker.cityObject.has_value());
         EXPECT_TRUE(Cities().cityDatas.Contains(*marker.cityObject));
         EXPECT_NO_THROW(Resources::Get().LoadSprite(marker.buildSprite)) << marker.buildSprite;
-        walk[*marker.cityObject] = walks.Distance(map->defaultPoint, marker.pos + marker.offset, marker.size);
+        // The map shows a marker at three tenths of its size, and the box in which the hero enters with it.
+        const float scale = 0.3f;
+        walk[*marker.cityObject] =
+            walks.Distance(map->defaultPoint, marker.pos + marker.offset * scale, marker.size * scale);
     }
     ASSERT_EQ(walk.size(), 2u);
     ASSERT_TRUE(walk.contains(1) && walk.contains(2));
