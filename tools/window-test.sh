@@ -130,7 +130,7 @@ wait_for 10 "the game's end" logged "the game ends after"
 errors=$(grep "ERROR" "$work/log" || true)
 if [[ ! -e $build/assets/Scenes/Main.xml ]]; then
     echo "the main scene is not in this build yet: only the way into it was checked"
-    errors=$(grep -v "Scenes/Main.xml is missing" <<<"$errors" || true)
+    errors=$(grep -v "Scenes/Main is missing" <<<"$errors" || true)
 fi
 [[ -z $errors ]] || fail "the game logged an error"
 

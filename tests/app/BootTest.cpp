@@ -137,7 +137,8 @@ TEST_F(BootServerTest, ANewerVersionOnTheServerOffersTheUpdateWhichThePlayerMayD
         response.body = request.path == "/Kelvarin/VersionCode" ? "43" : "200#1#1767240000";
     });
     Start(server.Address());
-    ASSERT_TRUE(PlayInRealTimeUntil([] { return Drive::Find("UpdatePrompt"); }));
+    // The two replies may come in either order.
+    ASSERT_TRUE(PlayInRealTimeUntil([] { return Drive::Find("UpdatePrompt") && Game().Time() != 0; }));
     EXPECT_TRUE(Game().IsVip());
     EXPECT_EQ(Game().Time(), 1767240000);
 
