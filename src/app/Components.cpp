@@ -10,7 +10,13 @@
 #include "battle/screen/BloodItem.h"
 #include "battle/screen/DamageShow.h"
 #include "battle/throws/Throw.h"
+#include "city/BuildWindow.h"
+#include "city/ChallengeWindow.h"
+#include "city/CityCtrl.h"
+#include "city/TansuoWindow.h"
+#include "city/ZhaomuWindow.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
+#include "dialogs/GameStartDialogCtrl.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
 #include "framework/dialogs/DialogCtrl.h"
 #include "framework/dialogs/FadeOutDialogCtrl.h"
@@ -18,7 +24,17 @@
 #include "framework/dialogs/TextPromptDialogCtrl.h"
 #include "framework/touch/ButtonPress.h"
 #include "framework/touch/JoyStickCtrl.h"
+#include "widgets/BuduiItem.h"
+#include "widgets/CityResourceItemPrompt.h"
 #include "widgets/ItemItem.h"
+#include "widgets/Tabs.h"
+#include "world/GuajiCanvasCtrl.h"
+#include "world/Main.h"
+#include "world/Map.h"
+#include "world/MapCanvasCtrl.h"
+#include "world/MuzhuangCanvasCtrl.h"
+#include "world/Player.h"
+#include "world/TansuoCanvasCtrl.h"
 
 namespace kelvarin {
 
@@ -26,11 +42,15 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<ButtonPress, JoyStickCtrl>();
     registry
         .Register<ConfirmDialogCtrl, DialogCtrl, FadeOutDialogCtrl, ShowCtrl, TextPromptDialogCtrl, TextPromptItem>();
-    registry.Register<ItemItem>();
+    registry.Register<ItemItem, BuduiItem, CityResourceItemPrompt, Flag, BeibaoItem>();
     registry.Register<Battle, Throw, Grave, AnimationPlayer>();
     registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
                       BattleSpecial, BattleSpecialPlayer>();
-    registry.Register<BattleInfoDialogCtrl, BattleRoleInfo>();
+    registry.Register<BattleInfoDialogCtrl, BattleRoleInfo, GameStartDialogCtrl>();
+    registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
+                      TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
+    registry.Register<Main, Map, Player, City, MapEnemy, MapCanvasCtrl, TansuoCanvasCtrl, GuajiCanvasCtrl, LightOff,
+                      MuzhuangCanvasCtrl>();
     registry.Register<Boot, Menu, MenuCtrl>();
 }
 

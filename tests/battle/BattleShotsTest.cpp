@@ -27,12 +27,13 @@ public:
         for (int effect = 1; effect <= 8; ++effect)
             skills += fmt::format("{0},效果{0},测试,图,0,3@1@0@0@{1}@300@300@0@0@,0\n", 100 + effect, effect);
         SetSkills(skills);
-        // The test tables name pictures of their own; these stand in for them.
+        // The test tables' own pictures are plain; the shipped ones look like a game.
         const auto pictures = System::ExecutableFolder() / "assets/Textures/Item";
         std::filesystem::create_directories(assetFolder.Path() / "Textures/Item");
         for (const auto& [own, shipped] : {std::pair{"石", "血精石"}, {"符文", "强化符文"}})
             std::filesystem::copy_file(pictures / (std::string(shipped) + ".svg"),
-                                       assetFolder.Path() / "Textures/Item" / (std::string(own) + ".svg"));
+                                       assetFolder.Path() / "Textures/Item" / (std::string(own) + ".svg"),
+                                       std::filesystem::copy_options::overwrite_existing);
         Game().showDamage = true;
     }
 

@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 
 #include "data/player/GameManager.h"
+#include "dialogs/DialogManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -10,11 +11,6 @@
 #include "engine/world/Camera.h"
 #include "framework/HttpUtils.h"
 #include "framework/Param.h"
-#include "framework/dialogs/ConfirmDialogCtrl.h"
-#include "framework/dialogs/DialogCtrl.h"
-#include "framework/dialogs/FadeOutDialogCtrl.h"
-#include "framework/dialogs/ShowCtrl.h"
-#include "framework/dialogs/TextPromptDialogCtrl.h"
 #include "framework/touch/ButtonPress.h"
 #include "framework/touch/TouchManager.h"
 #include "framework/ui/UIMgr.h"
@@ -103,7 +99,7 @@ public:
 };
 
 /// The generic dialogs, the platform's services and the save file.
-class ServicesCtrl : public PageCtrl, public Messenger {
+class ServicesCtrl : public PageCtrl {
 public:
     void Init() override {
         PageCtrl::Init();
@@ -113,14 +109,14 @@ public:
         Bind("Save", [this] { Say(Game().player && Saves().Save(true) ? "已存档" : "未能存档"); });
     }
 
-    void Dialog(std::string_view content) override { _dialog.Show(content); }
-    void Prompt(std::string_view content) override { _prompt.Show(content); }
-    void Text(std::string_view log) override { _toasts.ShowPopup(log); }
-    void Confirm(std::string_view text, ConfirmCallBack callBack, int index) override {
-        _confirm.Show(text, std::move(callBack), index);
+private:
+    static void Dialog(std::string_view content) { Dialogs().Dialog(content); }
+    static void Prompt(std::string_view content) { Dialogs().Prompt(content); }
+    static void Text(std::string_view log) { Dialogs().Text(log); }
+    static void Confirm(std::string_view text, ConfirmCallBack callBack, int index) {
+        Dialogs().Confirm(text, std::move(callBack), index);
     }
 
-private:
     void Bind(std::string_view button, std::function<void()> action) {
         AddButtonListener(fmt::format("Content/Buttons/{}", button), std::move(action));
     }
@@ -145,7 +141,7 @@ private:
                 "加载云存档，本地存档将丢失，是否加载云存档？",
                 [this](int index) { Say(fmt::format("确认了 {}", index)); }, 7);
         });
-        Bind("Fade", [this] { _fade.Show(0.5f); });
+        Bind("Fade", [] { Dialogs().FadeOut(0.5f); });
     }
 
     void BindPlatform() {
@@ -169,13 +165,6 @@ private:
         HttpUtils::Post(Param::domain + std::string(path), form,
                         [this](const auto& err, const auto& body) { Say(err ? *err : *body); });
     }
-
-    static constexpr std::string_view _folder = "Prefabs/UI/Prompt";
-    ShowCtrl& _prompt = OpenWindow<ShowCtrl>(_folder, CanvasLayer::Prompt);
-    DialogCtrl& _dialog = OpenWindow<DialogCtrl>(_folder, CanvasLayer::Prompt);
-    TextPromptDialogCtrl& _toasts = OpenWindow<TextPromptDialogCtrl>(_folder, CanvasLayer::Prompt);
-    ConfirmDialogCtrl& _confirm = OpenWindow<ConfirmDialogCtrl>(_folder, CanvasLayer::Prompt);
-    FadeOutDialogCtrl& _fade = OpenWindow<FadeOutDialogCtrl>(_folder, CanvasLayer::Prompt);
 };
 
 class HudCtrl : public UICtrl {

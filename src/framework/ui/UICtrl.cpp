@@ -4,6 +4,10 @@
 
 namespace kelvarin {
 
+void BindCloseButtons(Node& window, const std::function<void()>& close) {
+    for (const std::string_view path : {"Image", "Content/CloseBtn"}) window.Get<Button>(path).onClick.Add(close);
+}
+
 void UICtrl::AddButtonListener(std::string_view viewName, std::function<void()> action) {
     auto* button = View<Button>(viewName);
     if (!button) return Log::Warning("UI_manager add_button_listener: not Button Component!");

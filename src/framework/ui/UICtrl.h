@@ -8,6 +8,9 @@
 
 namespace kelvarin {
 
+/// Binds the backdrop "Image" and "Content/CloseBtn" of a window to `close`.
+void BindCloseButtons(Node& window, const std::function<void()>& close);
+
 /// Base of the controller of every window, dialog and panel. Whoever makes one calls `Init` once; after that it is only
 /// shown and hidden. A path such as "Content/CloseBtn" that leads nowhere throws.
 class UICtrl : public Component {
@@ -33,6 +36,11 @@ public:
     template <class Self>
     void AddButtonListener(std::string_view viewName, void (Self::*method)()) {
         AddButtonListener(viewName, std::bind_front(method, static_cast<Self*>(this)));
+    }
+
+    /// The backdrop "Image" and "Content/CloseBtn" close the window, as they do in every window.
+    void BindCloseButtons() {
+        kelvarin::BindCloseButtons(GetNode(), [this] { Hide(); });
     }
 
     using PointerCallback = std::function<void(const PointerEvent&)>;

@@ -1,0 +1,96 @@
+#include "world/GuajiCanvasCtrl.h"
+
+#include "battle/BattleResult.h"
+#include "data/cities/CityManager.h"
+#include "data/player/GameManager.h"
+#include "data/rewards/RewardManager.h"
+#include "dialogs/DialogManager.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
+#include "framework/events/EventManager.h"
+#include "framework/utils/GameUtils.h"
+
+namespace kelvarin {
+
+void LightOff::Init(GuajiCanvasCtrl& guajiCanvasCtrl) {
+    _guajiCanvasCtrl = &guajiCanvasCtrl;
+    _time = &Get<Text>("Time");
+    _date = &Get<Text>("Date");
+    _guajiText = &Get<Text>("GuajiTime");
+    _showDamageSwitchBackup = DamageShowTypeDist::无;
+    Get<Button>("LightOn").onClick.Add([this] { LightOnClick(); });
+    Hide();
+}
+
+void LightOff::Show() {
+    Game().Camera().SetEnabled(false);
+    _guajiCanvasCtrl->BattleUI().SetActive(false);
+    GameManager& game = Game();
+    _showDamageSwitchBackup = game.showDamage ? DamageShowTypeDist::开 : DamageShowTypeDist::关;
+    game.showDamage = false;
+    game.hideBattleBlood = true;
+    game.hideBattleSpecial = true;
+    Events().Emit(EventText::RefreshBloodAndSpecial, false);
+    Refresh();
+    GetNode().SetActive(true);
+}
+
+void LightOff::LightOnClick() {
+    Game().Camera().SetEnabled(true);
+    _guajiCanvasCtrl->BattleUI().SetActive(true);
+    GameManager& game = Game();
+    if (_showDamageSwitchBackup != DamageShowTypeDist::无)
+        game.showDamage = _showDamageSwitchBackup == DamageShowTypeDist::开;
+    game.hideBattleBlood = false;
+    game.hideBattleSpecial = false;
+    Events().Emit(EventText::RefreshBloodAndSpecial, true);
+    Hide();
+}
+
+void LightOff::Refresh() {
+    _time->SetText(GameUtils::ClockTime());
+    _date->SetText(GameUtils::ClockDate());
+    _guajiText->SetText("挂机时间：" + GameUtils::TimeFormat(_guajiCanvasCtrl->GuajiTime()));
+}
+
+void GuajiCanvasCtrl::Init() {
+    UICtrl::Init();
+    _battleUI = &ViewNode("BattleUI");
+    _imageText = &Get<Text>("BattleUI/PauseImage/Text");
+    _lightOff = &Get<LightOff>("LightOff");
+    _lightOff->Init(*this);
+    AddButtonListener("BattleUI/Leave", &GuajiCanvasCtrl::Leave);
+    AddButtonListener("BattleUI/Beibao", [] { Dialogs().ShowBeibao(); });
+    AddButtonListener("BattleUI/LightOff/Text", [this] { _lightOff->Show(); });
+    GetNode().SetActive(false);
+    Events().AddListener(EventText::GuajiTansuoContinue, {this, &GuajiCanvasCtrl::GuajiBegin});
+}
+
+void GuajiCanvasCtrl::Hide() {
+    _guajiTime = 0;
+    _lightOff->LightOnClick();
+    UICtrl::Hide();
+}
+
+void GuajiCanvasCtrl::GuajiBegin(int tansuoId) {
+    _tansuoId = tansuoId;
+    GetNode().SetActive(true);
+    Screen::Get().sleepAllowed = false;
+    const TansuoItemData step = Cities().GetRandomTansuoItemData(tansuoId);
+    const TansuoData& tansuo = Cities().tansuoDatas[tansuoId];
+    const BattleData battle{
+        .battleType = BattleType::挂机,
+        .battleEnvType = tansuo.battleEnvType,
+        .battleItemId = _tansuoId,
+        .armies = Cities().CreateBattleArmies(tansuo.battleLevel, step.armies),
+        .battleRewardItemDatas = Rewards().GetTansuoRewardItemDatas(tansuo),
+    };
+    Events().Emit(EventText::BattleBegin, battle);
+}
+
+void GuajiCanvasCtrl::Leave() {
+    Events().Emit(EventText::BattleEnd, BattleResultType::Lose);
+    Hide();
+}
+
+}  // namespace kelvarin

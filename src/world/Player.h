@@ -1,0 +1,47 @@
+#pragma once
+
+#include "battle/units/BattleFsm.h"
+#include "engine/world/Animation.h"
+#include "engine/world/Physics.h"
+
+namespace kelvarin {
+
+/// The hero as he walks the world map: the joystick steers him, walls stop him, and the map's city markers notice him.
+class Player : public Component {
+public:
+    void Awake() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+private:
+    void Play(AnimationType type);
+
+    Animation* _animation = nullptr;
+    AnimationType _animationType = AnimationType::Idle;
+    Rigidbody* _rigidbody2D = nullptr;
+    /// World units a second.
+    float _speed = 1;
+};
+
+/// A city on the world map. The hero walking in, or being placed on it, opens the city.
+class City : public Component {
+public:
+    int _cityId = 0;
+
+    void OnTriggerEnter(BoxCollider& other) override;
+};
+
+/// An enemy standing on the map. No map places one yet.
+class MapEnemy : public Component {
+public:
+    void Awake() override;
+    void Init(std::vector<int> enemies) { _enemies = std::move(enemies); }
+    void Idle();
+
+private:
+    std::vector<int> _enemies;
+    Animation* _animation = nullptr;
+    AnimationType _animationType = AnimationType::Move;
+};
+
+}  // namespace kelvarin

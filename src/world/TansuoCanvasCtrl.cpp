@@ -1,0 +1,68 @@
+#include "world/TansuoCanvasCtrl.h"
+
+#include "data/cities/CityManager.h"
+#include "data/player/GameManager.h"
+#include "data/rewards/RewardManager.h"
+#include "dialogs/DialogManager.h"
+#include "framework/events/EventManager.h"
+#include "framework/utils/GameUtils.h"
+
+namespace kelvarin {
+
+void TansuoCanvasCtrl::Init() {
+    UICtrl::Init();
+    _tansuoItemDatas.clear();
+    _title = &Get<Text>("Content/Title/Text");
+    _descText = &Get<Text>("Content/Desc");
+    _background = &Get<Image>();
+    AddButtonListener("Content/Btn", &TansuoCanvasCtrl::Go);
+    AddButtonListener("Content/ReturnBtn", &TansuoCanvasCtrl::Return);
+    Hide();
+}
+
+void TansuoCanvasCtrl::Show(int tansuoId) {
+    _index = 0;
+    _tansuoId = tansuoId;
+    _tansuoItemDatas.clear();
+    const TansuoData& tansuo = Cities().tansuoDatas[tansuoId];
+    const int steps = static_cast<int>(tansuo.tansuoItemDatas.size());
+    const int count = tansuo.tansuoCount > 0 ? tansuo.tansuoCount : steps;
+    for (int i = 0; i < count; ++i)
+        _tansuoItemDatas.push_back(tansuo.tansuoItemDatas[static_cast<std::size_t>(GameUtils::Range(0, steps - 1))]);
+    Forward();
+}
+
+void TansuoCanvasCtrl::Forward() {
+    ++_index;
+    const TansuoItemData& step = _tansuoItemDatas.front();
+    _title->SetText(fmt::format("{}({})", Cities().TansuoName(_tansuoId), _index));
+    _descText->SetText(step.desc);
+    _background->SetSprite(Game().battleEnvSprites[Cities().tansuoDatas[_tansuoId].battleEnvType]);
+    Show();
+}
+
+void TansuoCanvasCtrl::Go() {
+    if (!Game().HasBattleRole(BattleType::探索, _tansuoId)) return Dialogs().Dialog("没有可参战角色");
+    const TansuoItemData step = _tansuoItemDatas.front();
+    _tansuoItemDatas.pop_front();
+    const TansuoData& tansuo = Cities().tansuoDatas[_tansuoId];
+    const BattleData battle{
+        .battleType = BattleType::探索,
+        .battleEnvType = tansuo.battleEnvType,
+        .battleItemId = _tansuoId,
+        .armies = Cities().CreateBattleArmies(tansuo.battleLevel, step.armies),
+        .battleRewardItemDatas = Rewards().GetTansuoRewardItemDatas(tansuo),
+    };
+    Events().Emit(EventText::BattleBegin, battle);
+}
+
+void TansuoCanvasCtrl::Return() {
+    Events().Emit(EventText::TansuoReturn);
+}
+
+void TansuoCanvasCtrl::Clear() {
+    _tansuoItemDatas.clear();
+    Hide();
+}
+
+}  // namespace kelvarin
