@@ -1,11 +1,13 @@
 #include "world/Map.h"
 
 #include "city/CityCtrl.h"
+#include "data/cities/CityManager.h"
 #include "data/cities/LoadDataManager.h"
 #include "data/player/GameManager.h"
 #include "data/roles/RoleManager.h"
 #include "dialogs/DialogManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
 #include "framework/touch/TouchManager.h"
 #include "framework/ui/UIMgr.h"
@@ -48,6 +50,7 @@ void Map::Init() {
     _build = &At("City");
     _wallPrefab = &Resources::Get().LoadTemplate("Prefabs/Map/WallItem");
     _cityPrefab = &Resources::Get().LoadTemplate("Prefabs/Map/CityItem");
+    _cityNamePrefab = &Resources::Get().LoadTemplate("Prefabs/UI/City/CityName");
 
     _cityCtrl = Open<kelvarin::CityCtrl>("Prefabs/UI/City/City", CanvasLayer::Window);
     _mapCanvasCtrl = Open<kelvarin::MapCanvasCtrl>("Prefabs/UI/City/MapCanvas", CanvasLayer::Game);
@@ -113,8 +116,14 @@ void Map::LoadMap(const std::string& mapName, bool isImmediate) {
     }
 
     _build->DestroyChildren();
+    Node& names = _mapCanvasCtrl->ViewNode("Names");
+    names.DestroyChildren();
+    _cityNames.clear();
     for (const BuildSaveData& buildData : map.buildDatas) {
         if (!buildData.cityObject) continue;
+        Node& name = _cityNamePrefab->Instantiate(names);
+        name.Get<Text>("Plate/Text").SetText(Cities().GetCityName(*buildData.cityObject));
+        _cityNames.push_back(&name);
         Node& marker = _cityPrefab->Instantiate(*_build);
         marker.position = buildData.pos;
         marker.scale = {0.3f, 0.3f};
@@ -195,7 +204,16 @@ void Map::SwitchShow() {
     Events().Emit(EventText::SaveNotBusy);
 }
 
+void Map::PlaceCityNames() const {
+    const Camera& camera = Game().Camera();
+    for (std::size_t i = 0; i < _cityNames.size() && i < _build->Children().size(); ++i) {
+        const Node& marker = *_build->Children()[i];
+        _cityNames[i]->SetWorldPosition(camera.WorldToScreen(marker.WorldPosition()));
+    }
+}
+
 void Map::LateUpdate() {
+    if (_mapCanvasCtrl->GetNode().IsActive()) PlaceCityNames();
     if (!cameraMoveFlowPlayer || !_player) return;
     const Vec2 half{_mapWidth * 0.5f, _mapHeight * 0.5f};
     const Vec2 offset{_cameraOffsetX, _cameraOffsetY};

@@ -50,6 +50,8 @@ public:
 private:
     void EnterCity(int cityId);
     void LeaveCity();
+    /// Keeps each city's name plate on the HUD under its marker.
+    void PlaceCityNames() const;
     void MakePlayer(std::string_view model, Vec2 position);
 
     Player* _player = nullptr;
@@ -60,6 +62,9 @@ private:
     float _mapHeight = 0;
     const Template* _wallPrefab = nullptr;
     const Template* _cityPrefab = nullptr;
+    const Template* _cityNamePrefab = nullptr;
+    /// The name plates, in the order of the markers.
+    std::vector<Node*> _cityNames;
     float _cameraOffsetX = 0;
     float _cameraOffsetY = 0;
     kelvarin::CityCtrl* _cityCtrl = nullptr;

@@ -79,6 +79,8 @@ void MapCanvasCtrl::Hide() {
 
 void MapCanvasCtrl::ShowMainMap() {
     ShowUI();
+    // Until the hero has found the camp, the HUD says how to walk.
+    ViewNode("Hint").SetActive(Game().enteredCity.empty());
     _title->SetText(Game().MapName());
     _chuanyueBtn->SetActive(true);
     const Color look = Game().ControlValue(ControlFlags::Teleport) ? Color::white : _disableColor;

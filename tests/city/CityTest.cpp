@@ -173,7 +173,7 @@ TEST_F(CityTest, ThePreviewListsTheEnemyWithoutABattleButton) {
     EnterCity(1);
     Open("挑战");
     Drive::Tap("WindowLayer/City/Window/ChallengeWindow/Content/ScrollView/Viewport/Content/[0]/Icon");
-    EXPECT_THAT(Reads("PromptLayer/BattleInfoDialog"), HasSubstr("剑士 | x 3 | 20"));
+    EXPECT_THAT(Reads("PromptLayer/BattleInfoDialog"), HasSubstr("剑士 | x 3 | 等级 | 20"));
     EXPECT_FALSE(Drive::Find("PromptLayer/BattleInfoDialog/Content/BtnBox/BattleBtn")->IsActive());
     Drive::Tap("PromptLayer/BattleInfoDialog/Content/BtnBox/CloseBtn");
     EXPECT_FALSE(Drive::Find("PromptLayer/BattleInfoDialog")->IsActive());

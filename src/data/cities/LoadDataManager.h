@@ -16,7 +16,7 @@ struct BuildSaveData {
     /// The resource path of its picture.
     std::string buildSprite;
     Vec2 pos{};
-    // The area in which the hero enters, from `pos`.
+    // The area in which the hero enters, in the marker's own units: the map shows markers at a third of their size.
     Vec2 offset{};
     Vec2 size{};
 };
