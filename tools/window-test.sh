@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window, under Xvfb, with the mouse as a player would, and checks what it did.
-#   tools/window-test.sh [BUILD_FOLDER] [--server URL] [--least-rate FRAMES_A_SECOND] [--shots DIR]
+#   tools/window-test.sh [BUILD_FOLDER] [--server URL] [--least-rate FRAMES_A_SECOND] [--shots DIR] [--long]
+# It plays a new game into the camp and builds there; --long goes on into the first fight.
 # BUILD_FOLDER is build/release by default. Without --server the game talks to a server on this machine that takes
 # every request and never answers, so that the game is seen to play on while its requests hang.
 # Exits 0 when all held, 77 when there is no Xvfb (tools/setup.sh tests installs it), and 1 otherwise.
@@ -11,8 +12,10 @@ build=$root/build/release
 server=
 least_rate=55
 shots=
+long=
 while (($#)); do
     case $1 in
+        --long) long=1; shift ;;
         --server) server=$2; shift 2 ;;
         --least-rate) least_rate=$2; shift 2 ;;
         --shots) shots=$2; shift 2 ;;
@@ -59,9 +62,9 @@ wait_for() {
 
 logged() { grep -qF -- "$1" "$work/log"; }
 
-# Clicks at a point given in design pixels from the top left, as the game lays out its 1080 wide portrait screen
-# in the window: scaled to fit and centred.
-click_design() {
+# Moves the mouse to a point given in design pixels from the top left, as the game lays out its 1080 wide portrait
+# screen in the window: scaled to fit and centred.
+move_design() {
     local x=$1 y=$2 width height
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
     width=$WIDTH
@@ -71,9 +74,43 @@ click_design() {
         tall = int(h / s + 0.5); if (tall < 1920) tall = 1920; if (tall > 2640) tall = 2640
         printf "%d %d\n", int((w - 1080 * s) / 2 + 0.5) + x * s, int((h - tall * s) / 2 + 0.5) + y * s }')
     xdotool mousemove --window "$window" "$px" "$py"
+}
+
+click_design() {
+    move_design "$1" "$2"
     xdotool mousedown 1
     sleep 0.1
     xdotool mouseup 1
+    sleep 0.3
+}
+
+# Holds the button down from one point to another for SECONDS, as a finger steers the hero.
+drag_design() {
+    move_design "$1" "$2"
+    xdotool mousedown 1
+    for step in 1 2 3 4 5; do
+        move_design "$(($1 + ($3 - $1) * step / 5))" "$(($2 + ($4 - $2) * step / 5))"
+        sleep 0.02
+    done
+    sleep "$5"
+    xdotool mouseup 1
+}
+
+# Where each control stands, as the scenario runner finds them when it plays the same steps: `click PATH`.
+declare -A places
+click() {
+    [[ -n ${places[$1]:-} ]] || fail "no place is known for $1"
+    # shellcheck disable=SC2086
+    click_design ${places[$1]}
+}
+
+# Whether the save file holds this: a Python expression over `save`, such as 'save["builts"] == [1]'.
+saved() {
+    python3 - "$work/data/PAVKO.kx" "$1" <<'PYTHON'
+import json, sys
+save = json.load(open(sys.argv[1], encoding="utf-8"))
+sys.exit(0 if eval(sys.argv[2]) else 1)
+PYTHON
 }
 
 # Writes NAME.xwd of the whole screen, and NAME.png beside it when Python is there to turn it into one.
@@ -120,10 +157,58 @@ wait_for 20 "the title screen" logged "the title screen is open"
 sleep 1
 screenshot title
 
-click_design 540 1392  # 进入游戏, the first of the title's buttons when there is no save
-wait_for 5 "entering the game" logged "the title screen leads into the game"
-sleep 5
-screenshot game
+if [[ ! -e $build/assets/Scenes/Main.xml ]]; then
+    click_design 540 1392  # 进入游戏, the first of the title's buttons when there is no save
+    wait_for 5 "entering the game" logged "the title screen leads into the game"
+else
+    while read -r _ path x y; do places[$path]="$x $y"; done < <("$build/kelvarin-scenario" \
+        "$root/tests/window/first-minutes.scenario" || fail "the runner could not find the controls")
+
+    # The new game: the story, fast, then the hero's five points.
+    click WindowLayer/Menu/Buttons/EnterGame
+    wait_for 5 "entering the game" logged "the title screen leads into the game"
+    sleep 3
+    screenshot story
+    click PromptLayer/GameStartDialog/Content/Button
+    sleep 4
+    click PromptLayer/GameStartDialog/Content/NextButton
+    for attribute in Liliang Liliang Minjie Zhili Zhili; do
+        click "PromptLayer/GameStartDialog/RoleContent/AttrBox/$attribute/IconAdd"
+    done
+    screenshot hero
+    click PromptLayer/GameStartDialog/RoleContent/Btn
+    sleep 0.5
+    click PromptLayer/ConfirmDialog/Content/Yes
+    wait_for 5 "the new game's save" test -s "$work/data/PAVKO.kx"
+    saved 'save["playerAttrs"][0]["playerAttr"]["liliang"] == 2' || fail "the points were not spent as clicked"
+
+    # A walk up the road into the camp, and its first building.
+    drag_design 540 1200 640 1100 4
+    wait_for 10 "the walk into the camp" saved 'save["enteredCity"] == [1]'
+    screenshot camp
+    click WindowLayer/City/Content/ScrollView/Viewport/Content/建造/Button
+    click WindowLayer/City/Window/BuildWindow/Content/ScrollView/Viewport/Content/[0]/BuildBtn
+    click PromptLayer/Dialog/Content/Btn
+    sleep 1.5
+    click WindowLayer/City/Window/BuildWindow/Content/CloseBtn
+    wait_for 8 "the campfire in the save" saved 'save["builts"] == [1]'
+
+    if [[ -n $long ]]; then
+        # The first exploration's first fight, which the hero wins alone.
+        click WindowLayer/City/Content/ScrollView/Viewport/Content/探索/Button
+        click WindowLayer/City/Window/TansuoWindow/Content/ScrollView/Viewport/Content/[0]/Btn
+        click PromptLayer/ConfirmDialog/Content/Yes
+        sleep 1
+        click GameLayer/TansuoCanvas/Content/Btn
+        sleep 40
+        screenshot won
+        click GameLayer/BattleCanvas/Win/Content/CloseBtn
+        sleep 1
+        screenshot next-step
+    fi
+    sleep 1
+    screenshot game
+fi
 
 kill -TERM "$game"
 wait_for 10 "the game's end" logged "the game ends after"

@@ -85,6 +85,11 @@ Life::Action Life::ReadCommand(std::string_view command, LineReader& line) {
         return std::bind_front(Drive::Drag, from, to, line.Number<float>("seconds"));
     }
     if (command == "wait") return std::bind_front(Drive::Wait, line.Number<float>("seconds"));
+    if (command == "where")
+        return [path = line.Word("a path")] {
+            const Vec2 centre = Drive::Reach(Drive::Visible(path));
+            fmt::print("where {} {:.0f} {:.0f}\n", path, centre.x, Screen::Get().Size().y - centre.y);
+        };
     if (command == "expect" || command == "until") {
         const float seconds = command == "until" ? line.Number<float>("seconds") : 0;
         return std::bind_front(Await, seconds, ReadCondition(line));
