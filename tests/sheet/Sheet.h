@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/draw/Bitmap.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace kelvarin::sheet {
+
+/// One picture of a contact sheet. An empty `svg` marks a file that could not be read; its cell is crossed out.
+struct Picture {
+    std::string name;
+    std::string svg;
+};
+
+struct Layout {
+    /// Each picture fits into a square this many pixels wide, with its proportions kept.
+    int size = 96;
+    /// Each picture is drawn once on each of these, side by side, to show how it reads on a card or a button.
+    std::vector<Color> grounds{Color::Rgb(0xFF, 0xF8, 0xE7)};
+    /// Cells a row; 0 for as many as fit into about 1600 pixels.
+    int columns = 0;
+};
+
+/// What SDL2_image would draw wrongly or leave out of this picture, one sentence each; nothing for a picture that it
+/// draws as written. The picture's parts must already be in place.
+std::vector<std::string> Misdrawn(std::string_view svg);
+
+/// The pictures on a grid of parchment, each with its name below it in `font`.
+Bitmap DrawSheet(std::span<const Picture> pictures, const Layout& layout, TTF_Font* font);
+
+}  // namespace kelvarin::sheet
