@@ -1,0 +1,97 @@
+#include "data/rewards/VantorManager.h"
+#include "data/rewards/VideoReward.h"
+#include "support/RulesTest.h"
+
+namespace kelvarin {
+namespace {
+
+/// A video service that the test steers: whether a video is ready, and when it pays and closes.
+class FakeVideos : public RewardedVideo {
+public:
+    bool ready = true;
+    std::vector<std::string> calls;
+
+    void Start(std::string_view, std::string_view) override {}
+    void SetDebugLog(bool) override {}
+    void Load(std::string_view, const Extras&) override { calls.emplace_back("load"); }
+    bool IsReady(std::string_view) const override { return ready; }
+    void Show(std::string_view) override { calls.emplace_back("show"); }
+
+    void Reward() const { onRewarded.Emit(VideoInfo{}); }
+    void Close() const { onClosed.Emit(VideoInfo{}); }
+};
+
+class VideoRewardTest : public RulesTest {
+protected:
+    VideoRewardTest() {
+        auto fake = std::make_unique<FakeVideos>();
+        videos = fake.get();
+        Platform::Get().videos = std::move(fake);
+        Videos().LoadRewardAD();
+        videos->calls.clear();
+    }
+
+    FakeVideos* videos = nullptr;
+    std::vector<std::string> granted;
+    std::function<void()> Grant(std::string what) {
+        return [this, what] { granted.push_back(what); };
+    }
+};
+
+TEST_F(VideoRewardTest, ABonusComesOnlyWithTheRewardOfTheLatestVideo) {
+    Videos().ShowRewardAD(Grant("first"));
+    Videos().ShowRewardAD(Grant("second"));
+    EXPECT_TRUE(granted.empty());
+    videos->Close();  // closed before its reward: nothing, and the next video is asked for
+    EXPECT_TRUE(granted.empty());
+    videos->Reward();
+    videos->Close();
+    EXPECT_THAT(granted, ElementsAre("second"));
+    EXPECT_THAT(videos->calls, ElementsAre("show", "show", "load", "load"));
+}
+
+TEST_F(VideoRewardTest, WithoutAdsTheBonusComesAtOnce) {
+    Game().ToVip(true);
+    Videos().ShowRewardAD(Grant("now"));
+    EXPECT_THAT(granted, ElementsAre("now"));
+    EXPECT_TRUE(videos->calls.empty());
+}
+
+TEST_F(VideoRewardTest, WithNoVideoReadyThePlayerIsToldAndAnotherIsLoaded) {
+    videos->ready = false;
+    Videos().ShowRewardAD(Grant("never"));
+    EXPECT_THAT(heard.Take(), ElementsAre("dialog: 广告加载失败,请稍后再试"));
+    EXPECT_THAT(videos->calls, ElementsAre("load"));
+    EXPECT_TRUE(granted.empty());
+}
+
+/// Stands in for a window that takes a video's bonus.
+class Taker : public Component {
+public:
+    VideoReward reward;
+    int taken = 0;
+    void Update() override { taken += reward.Take() ? 1 : 0; }
+};
+
+TEST_F(VideoRewardTest, AWindowTakesTheBonusOnItsOwnFrameATenthOfASecondLater) {
+    Game().ToVip(true);
+    auto& taker = Make("<Node/>").AddComponent<Taker>();
+    taker.reward.Ask(taker);
+    Drive::Step();
+    EXPECT_EQ(taker.taken, 0);
+    Drive::Wait(0.15f);
+    EXPECT_EQ(taker.taken, 1);
+    Drive::Wait(1);
+    EXPECT_EQ(taker.taken, 1);
+
+    // A window that closed meanwhile takes nothing, and keeps nothing for later.
+    taker.reward.Ask(taker);
+    taker.GetNode().SetActive(false);
+    Drive::Wait(0.5f);
+    taker.GetNode().SetActive(true);
+    Drive::Wait(0.5f);
+    EXPECT_EQ(taker.taken, 1);
+}
+
+}  // namespace
+}  // namespace kelvarin
