@@ -3,12 +3,12 @@
 #include "battle/BattleResult.h"
 #include "data/cities/CityManager.h"
 #include "data/player/GameManager.h"
-#include "data/rewards/RewardManager.h"
 #include "dialogs/DialogManager.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "framework/events/EventManager.h"
 #include "framework/utils/GameUtils.h"
+#include "world/TansuoBattle.h"
 
 namespace kelvarin {
 
@@ -76,16 +76,8 @@ void GuajiCanvasCtrl::GuajiBegin(int tansuoId) {
     _tansuoId = tansuoId;
     GetNode().SetActive(true);
     Screen::Get().sleepAllowed = false;
-    const TansuoItemData step = Cities().GetRandomTansuoItemData(tansuoId);
-    const TansuoData& tansuo = Cities().tansuoDatas[tansuoId];
-    const BattleData battle{
-        .battleType = BattleType::挂机,
-        .battleEnvType = tansuo.battleEnvType,
-        .battleItemId = _tansuoId,
-        .armies = Cities().CreateBattleArmies(tansuo.battleLevel, step.armies),
-        .battleRewardItemDatas = Rewards().GetTansuoRewardItemDatas(tansuo),
-    };
-    Events().Emit(EventText::BattleBegin, battle);
+    Events().Emit(EventText::BattleBegin,
+                  TansuoBattle(BattleType::挂机, _tansuoId, Cities().GetRandomTansuoItemData(tansuoId)));
 }
 
 void GuajiCanvasCtrl::Leave() {

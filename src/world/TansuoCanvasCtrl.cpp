@@ -2,10 +2,10 @@
 
 #include "data/cities/CityManager.h"
 #include "data/player/GameManager.h"
-#include "data/rewards/RewardManager.h"
 #include "dialogs/DialogManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/utils/GameUtils.h"
+#include "world/TansuoBattle.h"
 
 namespace kelvarin {
 
@@ -45,15 +45,7 @@ void TansuoCanvasCtrl::Go() {
     if (!Game().HasBattleRole(BattleType::探索, _tansuoId)) return Dialogs().Dialog("没有可参战角色");
     const TansuoItemData step = _tansuoItemDatas.front();
     _tansuoItemDatas.pop_front();
-    const TansuoData& tansuo = Cities().tansuoDatas[_tansuoId];
-    const BattleData battle{
-        .battleType = BattleType::探索,
-        .battleEnvType = tansuo.battleEnvType,
-        .battleItemId = _tansuoId,
-        .armies = Cities().CreateBattleArmies(tansuo.battleLevel, step.armies),
-        .battleRewardItemDatas = Rewards().GetTansuoRewardItemDatas(tansuo),
-    };
-    Events().Emit(EventText::BattleBegin, battle);
+    Events().Emit(EventText::BattleBegin, TansuoBattle(BattleType::探索, _tansuoId, step));
 }
 
 void TansuoCanvasCtrl::Return() {
