@@ -13,7 +13,7 @@ game_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang-format openssl
-    xvfb xdotool x11-apps
+    xvfb xdotool x11-apps python3
 )
 
 case "${1:-}" in
