@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/templates/Template.h"
@@ -10,10 +11,47 @@ namespace kelvarin {
 /// The item cells that all grids share. A grid hides them all, has as many made as it lacks, and shows its entries in
 /// them by index, which takes them out of the grid that had them before. The pool never shrinks.
 ///
+/// A grid that is open when another takes its cells over gets them back when that one closes: a grid says so with
+/// `Lend`, giving the fill that shows it again.
+///
 /// `Cell` is the component on "Prefabs/UI/Pendant/ItemItem", with `Init`, `Show` and `SelectShow`.
 template <class Cell>
 class ItemCellPool {
 public:
+    ItemCellPool() = default;
+    ItemCellPool(const ItemCellPool&) = delete;
+    ItemCellPool& operator=(const ItemCellPool&) = delete;
+    ~ItemCellPool() {
+        for (const Ref<Lease>& lease : _leases)
+            if (lease) lease->pool = nullptr;
+    }
+
+    /// `grid` shows the cells from now on, and `refill` shows them there again. When the grid is closed, the latest of
+    /// the grids before it that is still open is refilled.
+    void Lend(Node& grid, std::function<void()> refill) {
+        std::erase_if(_borrowers, [&](const Borrower& borrower) { return borrower.grid.Get() == &grid; });
+        _borrowers.push_back({&grid, std::move(refill)});
+        if (!grid.GetComponent<Lease>()) {
+            Lease& lease = grid.AddComponent<Lease>();
+            lease.pool = this;
+            _leases.push_back(&lease);
+        }
+    }
+
+    /// Fills `count` cells of `grid` with `entries` in order, and empty ones past their end.
+    template <class Entries, class ClickType>
+    void Fill(Node& grid, int count, const Entries& entries, ClickType itemClickType) {
+        HideItemItems();
+        if (count > ItemCount()) CreateItemItem(count - ItemCount());
+        for (int i = 0; i < count; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            if (index < std::size(entries))
+                ItemItemShow(i, std::optional(entries[index]), grid, itemClickType);
+            else
+                ItemItemShow(i, std::optional<std::decay_t<decltype(entries[0])>>(), grid, itemClickType);
+        }
+    }
+
     int ItemCount() const { return static_cast<int>(_items.size()); }
 
     void HideItemItems() {
@@ -35,6 +73,36 @@ public:
     }
 
 private:
+    struct Borrower {
+        Ref<Node> grid;
+        std::function<void()> refill;
+    };
+
+    /// Tells the pool when its grid closes.
+    class Lease : public Component {
+    public:
+        ItemCellPool* pool = nullptr;
+        void OnDisable() override {
+            if (pool) pool->Closed(GetNode());
+        }
+    };
+
+    void Closed(const Node& grid) {
+        const bool wasShowing = !_borrowers.empty() && _borrowers.back().grid.Get() == &grid;
+        std::erase_if(_borrowers, [&](const Borrower& borrower) { return borrower.grid.Get() == &grid; });
+        if (!wasShowing) return;
+        while (!_borrowers.empty()) {
+            Borrower& below = _borrowers.back();
+            if (below.grid && below.grid->IsActiveInHierarchy()) {
+                // The refill lends again, which puts the grid back on top.
+                auto refill = below.refill;
+                refill();
+                return;
+            }
+            _borrowers.pop_back();
+        }
+    }
+
     static Cell* MakeCell() {
         Cell& cell = Instantiate("Prefabs/UI/Pendant/ItemItem", UIMgr::Instance().EmptyLayer()).Get<Cell>();
         cell.Init();
@@ -53,6 +121,8 @@ private:
     }
 
     std::vector<Ref<Cell>> _items;
+    std::vector<Borrower> _borrowers;
+    std::vector<Ref<Lease>> _leases;
 };
 
 }  // namespace kelvarin

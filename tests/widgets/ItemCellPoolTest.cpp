@@ -8,11 +8,11 @@ namespace {
 class NameCell : public Component {
 public:
     void Init() { GetNode().SetActive(false); }
-    void Show(const std::string& entry, std::string_view clickType) {
-        Get<Text>().SetText(entry + std::string(clickType));
+    void Show(const std::optional<std::string>& entry, std::string_view clickType) {
+        Get<Text>().SetText(entry.value_or("-") + std::string(clickType));
         GetNode().SetActive(true);
     }
-    void SelectShow(const std::string& entry, const std::function<void()>&) { Show(entry, "?"); }
+    void SelectShow(const std::optional<std::string>& entry, const std::function<void()>&) { Show(entry, "?"); }
 };
 
 class ItemCellPoolTest : public GameTest {
@@ -53,6 +53,31 @@ TEST_F(ItemCellPoolTest, CellsThatWentDownWithTheirWindowAreMadeAgain) {
     Fill(inventory, {"a", "b"});
     EXPECT_THAT(Drive::VisibleTexts(inventory), ElementsAre("a", "b"));
     EXPECT_EQ(pool.ItemCount(), 2);
+}
+
+TEST_F(ItemCellPoolTest, AGridThatIsStillOpenGetsItsCellsBackWhenTheOneAboveCloses) {
+    const auto lend = [&](Node& grid, std::vector<std::string> entries) {
+        pool.Lend(grid, [&, &grid = grid, entries] {
+            pool.Fill(grid, static_cast<int>(entries.size()), entries, std::string());
+        });
+        pool.Fill(grid, static_cast<int>(entries.size()), entries, std::string());
+    };
+    lend(inventory, {"a", "b", "c"});
+    lend(reward, {"x"});
+    pool.Fill(reward, 2, std::vector<std::string>{"x"}, std::string());
+    EXPECT_THAT(Drive::VisibleTexts(reward), ElementsAre("x", "-"));
+    EXPECT_THAT(Drive::VisibleTexts(inventory), IsEmpty());
+
+    reward.SetActive(false);
+    EXPECT_THAT(Drive::VisibleTexts(inventory), ElementsAre("a", "b", "c"));
+
+    // A grid that closed beneath another is not refilled when the upper one closes.
+    lend(reward, {"x"});
+    inventory.SetActive(false);
+    reward.SetActive(false);
+    inventory.SetActive(true);
+    EXPECT_THAT(Drive::VisibleTexts(inventory), IsEmpty());
+    EXPECT_EQ(pool.ItemCount(), 3);
 }
 
 }  // namespace

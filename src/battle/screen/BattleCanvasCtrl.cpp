@@ -202,19 +202,17 @@ void Win::Init() {
 }
 
 void Win::Show(const BattleReward& battleReward) {
-    constexpr int cells = 6;
     _battleReward = battleReward;
     _receiveReward = false;
-    ItemCellPool<ItemItem>& pool = ItemCells();
-    pool.HideItemItems();
-    if (pool.ItemCount() < cells) pool.CreateItemItem(cells - pool.ItemCount());
-    for (int i = 0; i < cells; ++i) {
-        std::optional<ItemCollection> entry;
-        if (i < std::ssize(battleReward.items)) entry = battleReward.items[static_cast<size_t>(i)];
-        pool.ItemItemShow(i, entry, *_itemContent, ItemClickType::仅查看);
-    }
+    ShowItems();
+    ItemCells().Lend(*_itemContent, [this] { ShowItems(); });
     _popIn.Start();
     UICtrl::Show();
+}
+
+void Win::ShowItems() {
+    constexpr int cells = 6;
+    ItemCells().Fill(*_itemContent, cells, _battleReward.items, ItemClickType::仅查看);
 }
 
 void Win::WinClose() {

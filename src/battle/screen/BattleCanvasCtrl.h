@@ -51,6 +51,7 @@ public:
     void Update() override { _popIn.Advance(); }
 
 private:
+    void ShowItems();
     BattleReward _battleReward;
     Node* _itemContent = nullptr;
     bool _receiveReward = false;
