@@ -289,6 +289,17 @@ TEST_F(ContentTest, EachFightAsksForTheArmyThatItsTextPromises) {
     EXPECT_EQ(Wins(runs, 8, withKnight, [] { return Challenge(3); }), runs);
 }
 
+TEST_F(ContentTest, TheFirstPiecesDoNotWinTheWolfKingForTheHeroAlone) {
+    // What the first two explorations drop most: a sword, a wolf vest and straw shoes, all of the lowest quality.
+    const auto geared = [] {
+        for (const auto& [slot, itemId] :
+             {std::pair{&Role::wuqi, 10061}, {&Role::fangju, 10064}, {&Role::xiezi, 10066}})
+            (*Game().player).*slot = Items().AddEquipItem(Items().CreateEquipItem(itemId, ItemLevel::普通));
+        return Challenge(1);
+    };
+    EXPECT_EQ(Wins(6, 1, {}, geared), 0);
+}
+
 TEST_F(ContentTest, EveryBuildingExplorationAndChallengeOpensInTurn) {
     // Does whatever is open, again and again, until nothing new opens.
     for (bool opened = true; opened;) {
