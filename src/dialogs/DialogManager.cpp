@@ -6,6 +6,9 @@
 #include "data/player/GameManager.h"
 #include "data/roles/RoleManager.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
+#include "dialogs/EquipDialogCtrl.h"
+#include "dialogs/RewardDialogCtrl.h"
+#include "dialogs/ZhengbeiDialogCtrl.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/UIMgr.h"
 
@@ -34,7 +37,10 @@ Ctrl* DialogManager::Make(std::string_view name) {
 }
 
 void DialogManager::Init() {
+    _rewardDialogCtrl = Make<RewardDialogCtrl>("RewardDialog");
+    _zhengbeiDialogCtrl = Make<ZhengbeiDialogCtrl>("ZhengbeiDialog");
     _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
+    _equipDialogCtrl = Make<EquipDialogCtrl>("EquipDialog");
     _showCtrl = Make<ShowCtrl>("Show");
     _dialogCtrl = Make<DialogCtrl>("Dialog");
     _textPromptDialogCtrl = Make<TextPromptDialogCtrl>("TextPromptDialog");
@@ -42,7 +48,10 @@ void DialogManager::Init() {
     _fadeOutDialogCtrl = Make<FadeOutDialogCtrl>("FadeOutDialog");
 }
 
-void DialogManager::LoadListener() {}
+void DialogManager::LoadListener() {
+    _equipDialogCtrl->AddListener();
+    _rewardDialogCtrl->AddListener();
+}
 
 void DialogManager::Prompt(std::string_view content) {
     _showCtrl->Show(content);
@@ -131,6 +140,22 @@ void DialogManager::BattleRoleInfo(const std::vector<Armies>& challengeRoleDatas
     _battleInfoDialogCtrl->Show(challengeRoleDatas, type);
 }
 
+void DialogManager::EquipDialog(const Role& role) {
+    _equipDialogCtrl->Show(role);
+}
+
+void DialogManager::RewardDialog(std::queue<RewardData> showRewardDatas) {
+    _rewardDialogCtrl->Show(std::move(showRewardDatas));
+}
+
+void DialogManager::ShowArmy() {
+    _zhengbeiDialogCtrl->ShowArmy();
+}
+
+void DialogManager::ShowHero() {
+    _zhengbeiDialogCtrl->ShowHero();
+}
+
 // The dialogs below come with later versions of the game.
 
 void DialogManager::NotYetOpen() {
@@ -146,13 +171,7 @@ void DialogManager::RoleDialog(const Role&) {
 void DialogManager::SkillDialog(int) {
     NotYetOpen();
 }
-void DialogManager::EquipDialog(const Role&) {
-    NotYetOpen();
-}
 void DialogManager::ItemDialog(int, bool, bool) {
-    NotYetOpen();
-}
-void DialogManager::ShowArmy() {
     NotYetOpen();
 }
 void DialogManager::ShowBeibao() {
@@ -173,9 +192,33 @@ void DialogManager::ChuansongShow() {
 void DialogManager::Transmit() {
     NotYetOpen();
 }
-void DialogManager::RewardDialog(std::queue<RewardData>) {
+// merge: placeholders for the item detail and type dialogs; keep their real bodies.
+void DialogManager::EquipItemChangeDialog(int, int) {
     NotYetOpen();
 }
+void DialogManager::OnlyEquipItemDialog(int, bool, bool) {
+    NotYetOpen();
+}
+void DialogManager::AtkTypeShow(AtkType) {
+    NotYetOpen();
+}
+void DialogManager::DefTypeShow(DefType) {
+    NotYetOpen();
+}
+void DialogManager::LevelShow() {
+    NotYetOpen();
+}
+void DialogManager::ShowHp() {
+    NotYetOpen();
+}
+void DialogManager::ShowAtkSpeed() {
+    NotYetOpen();
+}
+void DialogManager::ShowAtkRange() {
+    NotYetOpen();
+}
+// merge: end
+
 void DialogManager::OpenItemCell(const ItemCollection&, ItemClickType, const SelectItemCallBack&) {
     NotYetOpen();
 }

@@ -5,6 +5,7 @@
 #include "data/cities/BattleData.h"
 #include "data/player/Resource.h"
 #include "data/rewards/RewardData.h"
+#include "data/roles/CombatTypes.h"
 #include "data/roles/Role.h"
 #include "framework/Messenger.h"
 #include "framework/SceneSingleton.h"
@@ -19,6 +20,9 @@ namespace kelvarin {
 
 class BattleInfoDialogCtrl;
 enum class BattleInfoDialogType;
+class EquipDialogCtrl;
+class RewardDialogCtrl;
+class ZhengbeiDialogCtrl;
 
 /// The one way to tell the player something or to open one of the game's dialogs. It makes every dialog once, at
 /// start-up, on the Prompt layer; they are hidden and shown again for the life of the process.
@@ -57,6 +61,7 @@ public:
     void EquipDialog(const Role& role);
     void ItemDialog(int itemId, bool ableDelete, bool ableLock);
     void ShowArmy();
+    void ShowHero();
     void ShowBeibao();
     void GiftShow();
     void AchieveShow();
@@ -66,6 +71,18 @@ public:
     void RewardDialog(std::queue<RewardData> showRewardDatas) override;
     void OpenItemCell(const ItemCollection& entry, ItemClickType clickType, const SelectItemCallBack& select) override;
 
+    // Entries of the item detail and type dialogs, which the equipment dialog calls.
+    // merge: these bodies are placeholders until those dialogs land; keep theirs.
+    void EquipItemChangeDialog(int equipId, int equipIndex);
+    void OnlyEquipItemDialog(int equipId, bool ableDelete, bool ableLock);
+    void AtkTypeShow(AtkType atkType);
+    void DefTypeShow(DefType defType);
+    void LevelShow();
+    void ShowHp();
+    void ShowAtkSpeed();
+    void ShowAtkRange();
+    // merge: end
+
     /// For a window or dialog that this version of the game does not have yet.
     void NotYetOpen();
 
@@ -73,7 +90,10 @@ private:
     template <class Ctrl>
     Ctrl* Make(std::string_view name);
 
+    RewardDialogCtrl* _rewardDialogCtrl = nullptr;
+    ZhengbeiDialogCtrl* _zhengbeiDialogCtrl = nullptr;
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
+    EquipDialogCtrl* _equipDialogCtrl = nullptr;
     ShowCtrl* _showCtrl = nullptr;
     DialogCtrl* _dialogCtrl = nullptr;
     TextPromptDialogCtrl* _textPromptDialogCtrl = nullptr;

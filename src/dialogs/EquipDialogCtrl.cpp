@@ -1,0 +1,182 @@
+#include "dialogs/EquipDialogCtrl.h"
+
+#include "data/items/ItemManager.h"
+#include "data/player/GameManager.h"
+#include "data/roles/RoleManager.h"
+#include "dialogs/DialogManager.h"
+#include "engine/core/Math.h"
+#include "framework/Param.h"
+#include "framework/events/EventManager.h"
+#include "framework/touch/ButtonPress.h"
+#include "widgets/ItemItem.h"
+
+namespace kelvarin {
+
+namespace {
+
+/// The player's own shared record of a hero that the caller holds by reference: the hero, or a recruited one.
+std::shared_ptr<Role> Owned(const Role& role) {
+    GameManager& game = Game();
+    if (game.player.get() == &role) return game.player;
+    for (const std::shared_ptr<Role>& hero : game.roles)
+        if (hero.get() == &role) return hero;
+    throw Failure("{} is none of the player's heroes", Roles().RoleName(role.roleId));
+}
+
+/// Rows of seven, always with room after the last piece, and at least four rows.
+int PickerCells(int pieces) {
+    return std::max(Param::itemRowCount * (pieces / Param::itemRowCount + 1), Param::itemRowCount * 4);
+}
+
+}  // namespace
+
+void EquipDialogCtrl::Init() {
+    UICtrl::Init();
+    _roleImage = &Get<Image>("Content/Top/RoleImage");
+    _roleName = &Get<Text>("Content/Top/Name/Text");
+    _lv = &Get<Text>("Content/Bottom/Lv/Text");
+    _hp = &Get<Text>("Content/Bottom/Hp/Text");
+    _atk = &Get<Text>("Content/Bottom/Atk/Text");
+    _def = &Get<Text>("Content/Bottom/Def/Text");
+    _atkSpeed = &Get<Text>("Content/Bottom/AtkSpeed/Text");
+    _atkRange = &Get<Text>("Content/Bottom/AtkRange/Text");
+    _atkIcon = &Get<Image>("Content/Bottom/Atk/Icon");
+    _defIcon = &Get<Image>("Content/Bottom/Def/Icon");
+    for (int index = 0; index < static_cast<int>(slotInfos.size()); ++index) {
+        const std::string slot = fmt::format("Content/Top/{}", slotInfos[static_cast<std::size_t>(index)].node);
+        _slots[static_cast<std::size_t>(index)] = {&Get<Image>(slot + "/ItemImage"), &Get<Image>(slot + "/ItemBg"),
+                                                   &At(slot + "/Lock")};
+        auto& press = Get<ButtonPress>(slot);
+        press.onClick.Add([this, index] { SlotClick(index); });
+        press.onPress.Add([this, index] { SlotPress(index); });
+    }
+    _equipWindow = &At("EquipWindow");
+    _equipTitle = &Get<Text>("EquipWindow/Content/Title/Text");
+    _itemContent = &At("EquipWindow/Content/ScrollView/Viewport/Content");
+    _none = &At("EquipWindow/Content/None");
+
+    AddButtonListener("EquipWindow/Image", &EquipDialogCtrl::HideEquipWindow);
+    AddButtonListener("EquipWindow/Content/CloseBtn", &EquipDialogCtrl::HideEquipWindow);
+    AddButtonListener("Image", &EquipDialogCtrl::Hide);
+    AddButtonListener("Content/Btn", &EquipDialogCtrl::Hide);
+    AddButtonListener("Content/Bottom/Lv/Icon", [] { Dialogs().LevelShow(); });
+    AddButtonListener("Content/Bottom/Hp/Icon", [] { Dialogs().ShowHp(); });
+    AddButtonListener("Content/Bottom/Atk/Icon", [this] { Dialogs().AtkTypeShow(Roles().AtkType(_role->roleId)); });
+    AddButtonListener("Content/Bottom/Def/Icon", [this] { Dialogs().DefTypeShow(Roles().DefType(_role->roleId)); });
+    AddButtonListener("Content/Bottom/AtkSpeed/Icon", [] { Dialogs().ShowAtkSpeed(); });
+    AddButtonListener("Content/Bottom/AtkRange/Icon", [] { Dialogs().ShowAtkRange(); });
+    _equipIndex = 0;
+    HideEquipWindow();
+    Hide();
+}
+
+void EquipDialogCtrl::Show(const Role& role) {
+    _role = Owned(role);
+    RefreshRoleInfo();
+    Show();
+}
+
+void EquipDialogCtrl::AddListener() {
+    Events().AddListener(EventText::SwitchEquip, {this, &EquipDialogCtrl::SwitchEquip});
+    Events().AddListener(EventText::ChangeEquip, {this, &EquipDialogCtrl::ChangeEquip});
+    Events().AddListener(EventText::RemoveEquip, {this, &EquipDialogCtrl::RemoveEquip});
+}
+
+void EquipDialogCtrl::RefreshRoleInfo() {
+    const RoleManager& roles = Roles();
+    const RoleData& record = roles.roleDatas[_role->roleId];
+    _roleImage->SetSprite(roles.GetUISprite(_role->roleId));
+    _roleName->SetText(_role->IsPlayer() ? "玩家" : record.roleName);
+
+    const RoleAttr attr = roles.GetRoleAttr(*_role);
+    _lv->SetText(fmt::format("等级：{}", roles.RoleLevel(*_role)));
+    _hp->SetText(fmt::format("血量：{}", attr.hp));
+    _atk->SetText(fmt::format("攻击力：{}", attr.atk));
+    _def->SetText(fmt::format("防御力：{}", attr.def));
+    _atkSpeed->SetText(fmt::format("攻击速度：{}%", ToInt(attr.atkSpeed * 100)));
+    _atkRange->SetText(fmt::format("攻击范围：{}", ToInt(attr.atkRange * 100)));
+    _atkIcon->SetSprite(roles.GetAtkTypeSprite(record.atkType));
+    _defIcon->SetSprite(roles.GetDefTypeSprite(record.defType));
+
+    for (int index = 0; index < static_cast<int>(_slots.size()); ++index) {
+        const Slot& slot = _slots[static_cast<std::size_t>(index)];
+        const int equipId = SlotOf(index);
+        const bool worn = equipId > 0;
+        if (worn) {
+            slot.icon->SetSprite(Items().EquipItemUISprite(equipId));
+            slot.frame->SetSprite(Items().EquipLevelSprite(equipId));
+        }
+        slot.icon->GetNode().SetActive(worn);
+        slot.frame->GetNode().SetActive(worn);
+        slot.lock->SetActive(worn && Game().EquippedIsLock(equipId));
+    }
+}
+
+void EquipDialogCtrl::ShowItemList() {
+    const SlotInfo& info = slotInfos.at(static_cast<std::size_t>(_equipIndex));
+    _equipTitle->SetText(info.title);
+    const std::vector<ItemCollection> pieces = Game().GetItemList(info.accepts);
+    const auto fill = [this, pieces] {
+        ItemCells().Fill(*_itemContent, PickerCells(static_cast<int>(pieces.size())), pieces, ItemClickType::装备);
+    };
+    _none->SetActive(pieces.empty());
+    _equipWindow->SetActive(true);
+    fill();
+    ItemCells().Lend(*_itemContent, fill);
+}
+
+void EquipDialogCtrl::SlotClick(int index) {
+    if (SlotOf(index) > 0) return Events().Emit(EventText::ChangeEquip, index);
+    _equipIndex = index;
+    ShowItemList();
+}
+
+void EquipDialogCtrl::SlotPress(int index) {
+    if (const int equipId = SlotOf(index); equipId > 0) return Dialogs().EquipItemChangeDialog(equipId, index);
+    _equipIndex = index;
+    ShowItemList();
+}
+
+bool EquipDialogCtrl::Fits(const ItemData& item) const {
+    if (item.exclusiveRoleId <= 0) return true;
+    // The hero's pieces are his whatever class he has taken since.
+    if (_role->IsPlayer()) return item.exclusiveRoleId == Param::defaultPlayerRoleId;
+    return item.exclusiveRoleId == _role->roleId;
+}
+
+void EquipDialogCtrl::SwitchEquip(int equipId) {
+    if (!_role) return;
+    const EquipItem* piece = Items().GetEquipItem(equipId);
+    if (!piece) return;
+    const ItemData& item = Items().itemDatas[piece->itemId];
+    if (!Fits(item)) return Dialogs().Dialog(Roles().RoleName(item.exclusiveRoleId) + "专属装备，当前角色无法装备。");
+    if (item.itemType != slotInfos.at(static_cast<std::size_t>(_equipIndex)).accepts) return;
+
+    GameManager& game = Game();
+    // The lock goes with the piece while it is worn.
+    if (game.EquipIsLock(equipId)) game.AddEquipLockIds(equipId);
+    game.RemoveEquip(equipId);
+    int& slot = SlotOf(_equipIndex);
+    // The entry just freed makes room for the piece that comes off.
+    if (slot > 0) game.AddEquipItem(slot);
+    slot = equipId;
+    RefreshRoleInfo();
+    HideEquipWindow();
+}
+
+void EquipDialogCtrl::ChangeEquip(int index) {
+    _equipIndex = index;
+    ShowItemList();
+}
+
+void EquipDialogCtrl::RemoveEquip(int index) {
+    _equipIndex = index;
+    if (!_role) return;
+    GameManager& game = Game();
+    if (!game.HasEmptyBeibaoItem()) return Dialogs().Dialog("仓库已满，无法卸下装备");
+    int& slot = SlotOf(index);
+    if (slot > 0 && game.AddEquipItem(slot)) slot = 0;
+    RefreshRoleInfo();
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "data/items/ItemData.h"
+#include "data/roles/Role.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UICtrl.h"
+
+namespace kelvarin {
+
+/// What one hero wears: its portrait and combat values over its six slots. A picker below lists the pieces of the
+/// inventory that fit a slot; a piece is put on, changed and taken off through the item detail's buttons, on the bus.
+class EquipDialogCtrl : public UICtrl {
+public:
+    /// The six slots in their order, with what the picker of each is titled.
+    struct SlotInfo {
+        std::string_view node;
+        std::string_view title;
+        ItemType accepts;
+    };
+    static constexpr std::array<SlotInfo, 6> slotInfos{{{"Wuqi", "武器", ItemType::武器},
+                                                        {"Fangju", "防具", ItemType::防具},
+                                                        {"Xiezi", "鞋子", ItemType::鞋子},
+                                                        {"Shipin1", "饰品1", ItemType::饰品},
+                                                        {"Shipin2", "饰品2", ItemType::饰品},
+                                                        {"Shipin3", "饰品3", ItemType::饰品}}};
+
+    void Init() override;
+    using UICtrl::Show;
+    /// `role` is the hero itself, or one of the recruited heroes, not a copy: what changes here changes the player.
+    void Show(const Role& role);
+    void AddListener();
+
+    int EquipIndex() const { return _equipIndex; }
+
+private:
+    struct Slot {
+        Image* icon = nullptr;
+        Image* frame = nullptr;
+        Node* lock = nullptr;
+    };
+
+    void RefreshRoleInfo();
+    void ShowItemList();
+    void HideEquipWindow() { _equipWindow->SetActive(false); }
+    void SlotClick(int index);
+    void SlotPress(int index);
+    void SwitchEquip(int equipId);
+    void ChangeEquip(int index);
+    void RemoveEquip(int index);
+    int& SlotOf(int index) const { return (*_role).*Role::slots.at(static_cast<std::size_t>(index)); }
+    bool Fits(const ItemData& item) const;
+
+    std::shared_ptr<Role> _role;
+    Image* _roleImage = nullptr;
+    Text* _roleName = nullptr;
+    Text* _lv = nullptr;
+    Text* _hp = nullptr;
+    Text* _atk = nullptr;
+    Text* _def = nullptr;
+    Text* _atkSpeed = nullptr;
+    Text* _atkRange = nullptr;
+    Image* _atkIcon = nullptr;
+    Image* _defIcon = nullptr;
+    std::array<Slot, 6> _slots{};
+    Node* _equipWindow = nullptr;
+    Text* _equipTitle = nullptr;
+    Node* _itemContent = nullptr;
+    /// Says why the picker is empty.
+    Node* _none = nullptr;
+    int _equipIndex = 0;
+};
+
+}  // namespace kelvarin
