@@ -16,7 +16,9 @@
 #include "city/TansuoWindow.h"
 #include "city/ZhaomuWindow.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
+#include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/GameStartDialogCtrl.h"
+#include "dialogs/ItemDialogCtrl.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
 #include "framework/dialogs/DialogCtrl.h"
 #include "framework/dialogs/FadeOutDialogCtrl.h"
@@ -47,6 +49,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
                       BattleSpecial, BattleSpecialPlayer>();
     registry.Register<BattleInfoDialogCtrl, BattleRoleInfo, GameStartDialogCtrl>();
+    registry.Register<ItemDialogCtrl, ItemAttrItem, Slot, BeibaoDialogCtrl, RemoveItemWindow>();
     registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
                       TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
     registry.Register<Main, Map, Player, City, MapEnemy, MapCanvasCtrl, TansuoCanvasCtrl, GuajiCanvasCtrl, LightOff,

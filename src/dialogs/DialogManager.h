@@ -18,6 +18,8 @@
 namespace kelvarin {
 
 class BattleInfoDialogCtrl;
+class BeibaoDialogCtrl;
+class ItemDialogCtrl;
 enum class BattleInfoDialogType;
 
 /// The one way to tell the player something or to open one of the game's dialogs. It makes every dialog once, at
@@ -56,6 +58,12 @@ public:
     void SkillDialog(int skillId);
     void EquipDialog(const Role& role);
     void ItemDialog(int itemId, bool ableDelete, bool ableLock);
+    void OnlyEquipItemDialog(int equipId, bool ableDelete, bool ableLock);
+    void OnlyEquipItemDialog(const EquipItem& equipItem);
+    void EquipItemDialog(int equipId);
+    void EquipItemChangeDialog(int equipId, int equipIndex);
+    void ItemSelectDialog(int itemId, SelectItemCallBack selectItemCallBack);
+    void EquipSelectDialog(int equipId, SelectItemCallBack selectItemCallBack, bool ableLock);
     void ShowArmy();
     void ShowBeibao();
     void GiftShow();
@@ -73,7 +81,9 @@ private:
     template <class Ctrl>
     Ctrl* Make(std::string_view name);
 
+    BeibaoDialogCtrl* _beibaoDialogCtrl = nullptr;
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
+    ItemDialogCtrl* _itemDialogCtrl = nullptr;
     ShowCtrl* _showCtrl = nullptr;
     DialogCtrl* _dialogCtrl = nullptr;
     TextPromptDialogCtrl* _textPromptDialogCtrl = nullptr;
