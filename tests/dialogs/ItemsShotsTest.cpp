@@ -66,8 +66,7 @@ TEST_F(ItemsShotsTest, TheInventoryEmptyAndFull) {
     EXPECT_EQ(CellsShown(), 200);
     ExpectFits(beibao);
     Shoot("beibao-full");
-    Drive::Drag({540, 1500}, {540, 300}, 0.5f);
-    Drive::Wait(1);
+    Drive::Reach(Drive::Visible(fmt::format("{}/[199]", grid)));
     Shoot("beibao-full-scrolled");
 
     Tap(beibao, "Content/RemoveBtn");
