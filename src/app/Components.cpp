@@ -16,8 +16,10 @@
 #include "city/TansuoWindow.h"
 #include "city/ZhaomuWindow.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
+#include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/GameStartDialogCtrl.h"
+#include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
 #include "dialogs/ZhengbeiDialogCtrl.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
@@ -52,6 +54,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<BattleInfoDialogCtrl, BattleRoleInfo, GameStartDialogCtrl>();
     registry.Register<EquipDialogCtrl, RewardDialogCtrl, RewardRoleCtrl, RewardEquipCtrl, RewardItemCtrl,
                       RewardNoadCtrl, RewardSkillCtrl, ZhengbeiDialogCtrl, ZhengbeiItem, ZhengbeiWindow>();
+    registry.Register<ItemDialogCtrl, ItemAttrItem, Slot, BeibaoDialogCtrl, RemoveItemWindow>();
     registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
                       TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
     registry.Register<Main, Map, Player, City, MapEnemy, MapCanvasCtrl, TansuoCanvasCtrl, GuajiCanvasCtrl, LightOff,

@@ -3,10 +3,13 @@
 #include <fmt/ranges.h>
 
 #include "data/cities/CityManager.h"
+#include "data/items/ItemManager.h"
 #include "data/player/GameManager.h"
 #include "data/roles/RoleManager.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
+#include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
+#include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
 #include "dialogs/ZhengbeiDialogCtrl.h"
 #include "framework/events/EventManager.h"
@@ -39,8 +42,10 @@ Ctrl* DialogManager::Make(std::string_view name) {
 void DialogManager::Init() {
     _rewardDialogCtrl = Make<RewardDialogCtrl>("RewardDialog");
     _zhengbeiDialogCtrl = Make<ZhengbeiDialogCtrl>("ZhengbeiDialog");
+    _beibaoDialogCtrl = Make<BeibaoDialogCtrl>("BeibaoDialog");
     _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
     _equipDialogCtrl = Make<EquipDialogCtrl>("EquipDialog");
+    _itemDialogCtrl = Make<ItemDialogCtrl>("ItemDialog");
     _showCtrl = Make<ShowCtrl>("Show");
     _dialogCtrl = Make<DialogCtrl>("Dialog");
     _textPromptDialogCtrl = Make<TextPromptDialogCtrl>("TextPromptDialog");
@@ -51,6 +56,7 @@ void DialogManager::Init() {
 void DialogManager::LoadListener() {
     _equipDialogCtrl->AddListener();
     _rewardDialogCtrl->AddListener();
+    _beibaoDialogCtrl->AddListener();
 }
 
 void DialogManager::Prompt(std::string_view content) {
@@ -156,6 +162,54 @@ void DialogManager::ShowHero() {
     _zhengbeiDialogCtrl->ShowHero();
 }
 
+void DialogManager::ItemDialog(int itemId, bool ableDelete, bool ableLock) {
+    _itemDialogCtrl->Show(itemId, ableDelete, ableLock);
+}
+
+void DialogManager::OnlyEquipItemDialog(int equipId, bool ableDelete, bool ableLock) {
+    _itemDialogCtrl->OnlyShowEquip(equipId, ableDelete, ableLock);
+}
+
+void DialogManager::OnlyEquipItemDialog(const EquipItem& equipItem) {
+    _itemDialogCtrl->OnlyShowEquip(equipItem);
+}
+
+void DialogManager::EquipItemDialog(int equipId) {
+    _itemDialogCtrl->ShowEquip(equipId);
+}
+
+void DialogManager::EquipItemChangeDialog(int equipId, int equipIndex) {
+    _itemDialogCtrl->ShowChangeEquip(equipId, equipIndex);
+}
+
+void DialogManager::ItemSelectDialog(int itemId, SelectItemCallBack selectItemCallBack) {
+    _itemDialogCtrl->ItemShowCallBack(itemId, std::move(selectItemCallBack));
+}
+
+void DialogManager::EquipSelectDialog(int equipId, SelectItemCallBack selectItemCallBack, bool ableLock) {
+    _itemDialogCtrl->EquipShowCallBack(equipId, std::move(selectItemCallBack), ableLock);
+}
+
+void DialogManager::ShowBeibao() {
+    _beibaoDialogCtrl->Show();
+}
+
+void DialogManager::OpenItemCell(const ItemCollection& entry, ItemClickType clickType,
+                                 const SelectItemCallBack& select) {
+    // Equipment by its equip id, anything else by its item id; a piece is known by the entry's own type.
+    const bool isEquip = Items().IsEquip(entry.itemType);
+    switch (clickType) {
+        case ItemClickType::仅查看:
+            return isEquip ? OnlyEquipItemDialog(entry.equipId, false, false) : ItemDialog(entry.itemId, false, false);
+        case ItemClickType::装备:
+            return isEquip ? EquipItemDialog(entry.equipId) : ItemDialog(entry.itemId, false, false);
+        case ItemClickType::选择:
+            return isEquip ? EquipSelectDialog(entry.equipId, select, true) : ItemSelectDialog(entry.itemId, select);
+        case ItemClickType::可删除:
+            return isEquip ? OnlyEquipItemDialog(entry.equipId, true, true) : ItemDialog(entry.itemId, true, true);
+    }
+}
+
 // The dialogs below come with later versions of the game.
 
 void DialogManager::NotYetOpen() {
@@ -169,12 +223,6 @@ void DialogManager::RoleDialog(const Role&) {
     NotYetOpen();
 }
 void DialogManager::SkillDialog(int) {
-    NotYetOpen();
-}
-void DialogManager::ItemDialog(int, bool, bool) {
-    NotYetOpen();
-}
-void DialogManager::ShowBeibao() {
     NotYetOpen();
 }
 void DialogManager::GiftShow() {
@@ -193,12 +241,6 @@ void DialogManager::Transmit() {
     NotYetOpen();
 }
 // merge: placeholders for the item detail and type dialogs; keep their real bodies.
-void DialogManager::EquipItemChangeDialog(int, int) {
-    NotYetOpen();
-}
-void DialogManager::OnlyEquipItemDialog(int, bool, bool) {
-    NotYetOpen();
-}
 void DialogManager::AtkTypeShow(AtkType) {
     NotYetOpen();
 }
@@ -218,9 +260,5 @@ void DialogManager::ShowAtkRange() {
     NotYetOpen();
 }
 // merge: end
-
-void DialogManager::OpenItemCell(const ItemCollection&, ItemClickType, const SelectItemCallBack&) {
-    NotYetOpen();
-}
 
 }  // namespace kelvarin

@@ -19,6 +19,8 @@
 namespace kelvarin {
 
 class BattleInfoDialogCtrl;
+class BeibaoDialogCtrl;
+class ItemDialogCtrl;
 enum class BattleInfoDialogType;
 class EquipDialogCtrl;
 class RewardDialogCtrl;
@@ -60,6 +62,12 @@ public:
     void SkillDialog(int skillId);
     void EquipDialog(const Role& role);
     void ItemDialog(int itemId, bool ableDelete, bool ableLock);
+    void OnlyEquipItemDialog(int equipId, bool ableDelete, bool ableLock);
+    void OnlyEquipItemDialog(const EquipItem& equipItem);
+    void EquipItemDialog(int equipId);
+    void EquipItemChangeDialog(int equipId, int equipIndex);
+    void ItemSelectDialog(int itemId, SelectItemCallBack selectItemCallBack);
+    void EquipSelectDialog(int equipId, SelectItemCallBack selectItemCallBack, bool ableLock);
     void ShowArmy();
     void ShowHero();
     void ShowBeibao();
@@ -73,8 +81,6 @@ public:
 
     // Entries of the item detail and type dialogs, which the equipment dialog calls.
     // merge: these bodies are placeholders until those dialogs land; keep theirs.
-    void EquipItemChangeDialog(int equipId, int equipIndex);
-    void OnlyEquipItemDialog(int equipId, bool ableDelete, bool ableLock);
     void AtkTypeShow(AtkType atkType);
     void DefTypeShow(DefType defType);
     void LevelShow();
@@ -92,8 +98,10 @@ private:
 
     RewardDialogCtrl* _rewardDialogCtrl = nullptr;
     ZhengbeiDialogCtrl* _zhengbeiDialogCtrl = nullptr;
+    BeibaoDialogCtrl* _beibaoDialogCtrl = nullptr;
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
     EquipDialogCtrl* _equipDialogCtrl = nullptr;
+    ItemDialogCtrl* _itemDialogCtrl = nullptr;
     ShowCtrl* _showCtrl = nullptr;
     DialogCtrl* _dialogCtrl = nullptr;
     TextPromptDialogCtrl* _textPromptDialogCtrl = nullptr;

@@ -78,8 +78,9 @@ TEST(GameUtils, DurationsReadAsAPlayerExpects) {
 
 TEST(GameUtils, LargeNumbersAreCutToTenthsOfTenThousand) {
     const std::pair<int, std::string_view> cases[] = {
-        {9999, "9999"},    {10000, "1w"},      {10999, "1w"},           {12345, "1.2w"},
-        {999999, "99.9w"}, {-20000, "-20000"}, {123456789, "12345.6w"}, {2147483647, "214748.3w"},
+        {9999, "9999"},          {10000, "1w"},           {10999, "1w"},
+        {12345, "1.2w"},         {999999, "99.9w"},       {-20000, "-20000"},
+        {123456789, "12345.6w"}, {999999999, "99999.9w"}, {2147483647, "214748.3w"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(FormatValue(value), expected);
 }
