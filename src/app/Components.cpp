@@ -15,8 +15,11 @@
 #include "city/CityCtrl.h"
 #include "city/TansuoWindow.h"
 #include "city/ZhaomuWindow.h"
+#include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/GameStartDialogCtrl.h"
+#include "dialogs/RoleDialogCtrl.h"
+#include "dialogs/SkillDialogCtrl.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
 #include "framework/dialogs/DialogCtrl.h"
 #include "framework/dialogs/FadeOutDialogCtrl.h"
@@ -47,6 +50,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
                       BattleSpecial, BattleSpecialPlayer>();
     registry.Register<BattleInfoDialogCtrl, BattleRoleInfo, GameStartDialogCtrl>();
+    registry.Register<RoleDialogCtrl, AddPointWindow, SwitchSkillWindow, MoreInfo, SkillItem, SkillSelectItem,
+                      SkillDialogCtrl, AtkTypeDialogCtrl>();
     registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
                       TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
     registry.Register<Main, Map, Player, City, MapEnemy, MapCanvasCtrl, TansuoCanvasCtrl, GuajiCanvasCtrl, LightOff,

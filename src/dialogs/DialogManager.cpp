@@ -5,7 +5,10 @@
 #include "data/cities/CityManager.h"
 #include "data/player/GameManager.h"
 #include "data/roles/RoleManager.h"
+#include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
+#include "dialogs/RoleDialogCtrl.h"
+#include "dialogs/SkillDialogCtrl.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/UIMgr.h"
 
@@ -35,6 +38,9 @@ Ctrl* DialogManager::Make(std::string_view name) {
 
 void DialogManager::Init() {
     _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
+    _roleDialogCtrl = Make<RoleDialogCtrl>("RoleDialog");
+    _skillDialogCtrl = Make<SkillDialogCtrl>("SkillDialog");
+    _atkTypeDialogCtrl = Make<AtkTypeDialogCtrl>("AtkTypeDialog");
     _showCtrl = Make<ShowCtrl>("Show");
     _dialogCtrl = Make<DialogCtrl>("Dialog");
     _textPromptDialogCtrl = Make<TextPromptDialogCtrl>("TextPromptDialog");
@@ -42,7 +48,9 @@ void DialogManager::Init() {
     _fadeOutDialogCtrl = Make<FadeOutDialogCtrl>("FadeOutDialog");
 }
 
-void DialogManager::LoadListener() {}
+void DialogManager::LoadListener() {
+    _roleDialogCtrl->AddListener();
+}
 
 void DialogManager::Prompt(std::string_view content) {
     _showCtrl->Show(content);
@@ -131,21 +139,64 @@ void DialogManager::BattleRoleInfo(const std::vector<Armies>& challengeRoleDatas
     _battleInfoDialogCtrl->Show(challengeRoleDatas, type);
 }
 
+void DialogManager::RoleDialog(int roleId) {
+    _roleDialogCtrl->Show(roleId);
+}
+
+void DialogManager::RoleDialog(const Role& role) {
+    _roleDialogCtrl->Show(role);
+}
+
+void DialogManager::SkillDialog(int skillId) {
+    _skillDialogCtrl->Show(skillId);
+}
+
+void DialogManager::AtkTypeShow(AtkType atkType) {
+    _atkTypeDialogCtrl->Show(atkType);
+}
+
+void DialogManager::DefTypeShow(DefType defType) {
+    _atkTypeDialogCtrl->Show(defType);
+}
+
+void DialogManager::LevelShow() {
+    _atkTypeDialogCtrl->ShowLv();
+}
+
+void DialogManager::ShowHp() {
+    _atkTypeDialogCtrl->ShowHp();
+}
+
+void DialogManager::ShowAtkSpeed() {
+    _atkTypeDialogCtrl->ShowAtkSpeed();
+}
+
+void DialogManager::ShowAtkRange() {
+    _atkTypeDialogCtrl->ShowAtkRange();
+}
+
+void DialogManager::ShowRenkou() {
+    _atkTypeDialogCtrl->ShowRenkou();
+}
+
+void DialogManager::ShowLiliang(std::string_view text) {
+    _atkTypeDialogCtrl->ShowLiliang(text);
+}
+
+void DialogManager::ShowMinjie(std::string_view text) {
+    _atkTypeDialogCtrl->ShowMinjie(text);
+}
+
+void DialogManager::ShowTipo(std::string_view text) {
+    _atkTypeDialogCtrl->ShowTipo(text);
+}
+
 // The dialogs below come with later versions of the game.
 
 void DialogManager::NotYetOpen() {
     Prompt("敬请期待");
 }
 
-void DialogManager::RoleDialog(int) {
-    NotYetOpen();
-}
-void DialogManager::RoleDialog(const Role&) {
-    NotYetOpen();
-}
-void DialogManager::SkillDialog(int) {
-    NotYetOpen();
-}
 void DialogManager::EquipDialog(const Role&) {
     NotYetOpen();
 }

@@ -5,6 +5,7 @@
 #include "data/cities/BattleData.h"
 #include "data/player/Resource.h"
 #include "data/rewards/RewardData.h"
+#include "data/roles/CombatTypes.h"
 #include "data/roles/Role.h"
 #include "framework/Messenger.h"
 #include "framework/SceneSingleton.h"
@@ -17,7 +18,10 @@
 
 namespace kelvarin {
 
+class AtkTypeDialogCtrl;
 class BattleInfoDialogCtrl;
+class RoleDialogCtrl;
+class SkillDialogCtrl;
 enum class BattleInfoDialogType;
 
 /// The one way to tell the player something or to open one of the game's dialogs. It makes every dialog once, at
@@ -54,6 +58,17 @@ public:
     void RoleDialog(int roleId);
     void RoleDialog(const Role& role);
     void SkillDialog(int skillId);
+    void AtkTypeShow(AtkType atkType);
+    void DefTypeShow(DefType defType);
+    void LevelShow();
+    void ShowHp();
+    void ShowAtkSpeed();
+    void ShowAtkRange();
+    void ShowRenkou();
+    // `text` is what one point of the attribute gives the role.
+    void ShowLiliang(std::string_view text);
+    void ShowMinjie(std::string_view text);
+    void ShowTipo(std::string_view text);
     void EquipDialog(const Role& role);
     void ItemDialog(int itemId, bool ableDelete, bool ableLock);
     void ShowArmy();
@@ -74,6 +89,9 @@ private:
     Ctrl* Make(std::string_view name);
 
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
+    RoleDialogCtrl* _roleDialogCtrl = nullptr;
+    SkillDialogCtrl* _skillDialogCtrl = nullptr;
+    AtkTypeDialogCtrl* _atkTypeDialogCtrl = nullptr;
     ShowCtrl* _showCtrl = nullptr;
     DialogCtrl* _dialogCtrl = nullptr;
     TextPromptDialogCtrl* _textPromptDialogCtrl = nullptr;
