@@ -15,12 +15,15 @@
 #include "city/CityCtrl.h"
 #include "city/TansuoWindow.h"
 #include "city/ZhaomuWindow.h"
+#include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/GameStartDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
+#include "dialogs/RoleDialogCtrl.h"
+#include "dialogs/SkillDialogCtrl.h"
 #include "dialogs/ZhengbeiDialogCtrl.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
 #include "framework/dialogs/DialogCtrl.h"
@@ -55,6 +58,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<EquipDialogCtrl, RewardDialogCtrl, RewardRoleCtrl, RewardEquipCtrl, RewardItemCtrl,
                       RewardNoadCtrl, RewardSkillCtrl, ZhengbeiDialogCtrl, ZhengbeiItem, ZhengbeiWindow>();
     registry.Register<ItemDialogCtrl, ItemAttrItem, Slot, BeibaoDialogCtrl, RemoveItemWindow>();
+    registry.Register<RoleDialogCtrl, AddPointWindow, SwitchSkillWindow, MoreInfo, SkillItem, SkillSelectItem,
+                      SkillDialogCtrl, AtkTypeDialogCtrl>();
     registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
                       TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
     registry.Register<Main, Map, Player, City, MapEnemy, MapCanvasCtrl, TansuoCanvasCtrl, GuajiCanvasCtrl, LightOff,

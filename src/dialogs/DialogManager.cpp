@@ -6,11 +6,14 @@
 #include "data/items/ItemManager.h"
 #include "data/player/GameManager.h"
 #include "data/roles/RoleManager.h"
+#include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
+#include "dialogs/RoleDialogCtrl.h"
+#include "dialogs/SkillDialogCtrl.h"
 #include "dialogs/ZhengbeiDialogCtrl.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/UIMgr.h"
@@ -44,8 +47,11 @@ void DialogManager::Init() {
     _zhengbeiDialogCtrl = Make<ZhengbeiDialogCtrl>("ZhengbeiDialog");
     _beibaoDialogCtrl = Make<BeibaoDialogCtrl>("BeibaoDialog");
     _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
+    _roleDialogCtrl = Make<RoleDialogCtrl>("RoleDialog");
     _equipDialogCtrl = Make<EquipDialogCtrl>("EquipDialog");
     _itemDialogCtrl = Make<ItemDialogCtrl>("ItemDialog");
+    _skillDialogCtrl = Make<SkillDialogCtrl>("SkillDialog");
+    _atkTypeDialogCtrl = Make<AtkTypeDialogCtrl>("AtkTypeDialog");
     _showCtrl = Make<ShowCtrl>("Show");
     _dialogCtrl = Make<DialogCtrl>("Dialog");
     _textPromptDialogCtrl = Make<TextPromptDialogCtrl>("TextPromptDialog");
@@ -54,6 +60,7 @@ void DialogManager::Init() {
 }
 
 void DialogManager::LoadListener() {
+    _roleDialogCtrl->AddListener();
     _equipDialogCtrl->AddListener();
     _rewardDialogCtrl->AddListener();
     _beibaoDialogCtrl->AddListener();
@@ -210,21 +217,64 @@ void DialogManager::OpenItemCell(const ItemCollection& entry, ItemClickType clic
     }
 }
 
+void DialogManager::RoleDialog(int roleId) {
+    _roleDialogCtrl->Show(roleId);
+}
+
+void DialogManager::RoleDialog(const Role& role) {
+    _roleDialogCtrl->Show(role);
+}
+
+void DialogManager::SkillDialog(int skillId) {
+    _skillDialogCtrl->Show(skillId);
+}
+
+void DialogManager::AtkTypeShow(AtkType atkType) {
+    _atkTypeDialogCtrl->Show(atkType);
+}
+
+void DialogManager::DefTypeShow(DefType defType) {
+    _atkTypeDialogCtrl->Show(defType);
+}
+
+void DialogManager::LevelShow() {
+    _atkTypeDialogCtrl->ShowLv();
+}
+
+void DialogManager::ShowHp() {
+    _atkTypeDialogCtrl->ShowHp();
+}
+
+void DialogManager::ShowAtkSpeed() {
+    _atkTypeDialogCtrl->ShowAtkSpeed();
+}
+
+void DialogManager::ShowAtkRange() {
+    _atkTypeDialogCtrl->ShowAtkRange();
+}
+
+void DialogManager::ShowRenkou() {
+    _atkTypeDialogCtrl->ShowRenkou();
+}
+
+void DialogManager::ShowLiliang(std::string_view text) {
+    _atkTypeDialogCtrl->ShowLiliang(text);
+}
+
+void DialogManager::ShowMinjie(std::string_view text) {
+    _atkTypeDialogCtrl->ShowMinjie(text);
+}
+
+void DialogManager::ShowTipo(std::string_view text) {
+    _atkTypeDialogCtrl->ShowTipo(text);
+}
+
 // The dialogs below come with later versions of the game.
 
 void DialogManager::NotYetOpen() {
     Prompt("敬请期待");
 }
 
-void DialogManager::RoleDialog(int) {
-    NotYetOpen();
-}
-void DialogManager::RoleDialog(const Role&) {
-    NotYetOpen();
-}
-void DialogManager::SkillDialog(int) {
-    NotYetOpen();
-}
 void DialogManager::GiftShow() {
     NotYetOpen();
 }
@@ -240,25 +290,5 @@ void DialogManager::ChuansongShow() {
 void DialogManager::Transmit() {
     NotYetOpen();
 }
-// merge: placeholders for the item detail and type dialogs; keep their real bodies.
-void DialogManager::AtkTypeShow(AtkType) {
-    NotYetOpen();
-}
-void DialogManager::DefTypeShow(DefType) {
-    NotYetOpen();
-}
-void DialogManager::LevelShow() {
-    NotYetOpen();
-}
-void DialogManager::ShowHp() {
-    NotYetOpen();
-}
-void DialogManager::ShowAtkSpeed() {
-    NotYetOpen();
-}
-void DialogManager::ShowAtkRange() {
-    NotYetOpen();
-}
-// merge: end
 
 }  // namespace kelvarin

@@ -18,9 +18,12 @@
 
 namespace kelvarin {
 
+class AtkTypeDialogCtrl;
 class BattleInfoDialogCtrl;
 class BeibaoDialogCtrl;
 class ItemDialogCtrl;
+class RoleDialogCtrl;
+class SkillDialogCtrl;
 enum class BattleInfoDialogType;
 class EquipDialogCtrl;
 class RewardDialogCtrl;
@@ -60,6 +63,17 @@ public:
     void RoleDialog(int roleId);
     void RoleDialog(const Role& role);
     void SkillDialog(int skillId);
+    void AtkTypeShow(AtkType atkType);
+    void DefTypeShow(DefType defType);
+    void LevelShow();
+    void ShowHp();
+    void ShowAtkSpeed();
+    void ShowAtkRange();
+    void ShowRenkou();
+    // `text` is what one point of the attribute gives the role.
+    void ShowLiliang(std::string_view text);
+    void ShowMinjie(std::string_view text);
+    void ShowTipo(std::string_view text);
     void EquipDialog(const Role& role);
     void ItemDialog(int itemId, bool ableDelete, bool ableLock);
     void OnlyEquipItemDialog(int equipId, bool ableDelete, bool ableLock);
@@ -79,16 +93,6 @@ public:
     void RewardDialog(std::queue<RewardData> showRewardDatas) override;
     void OpenItemCell(const ItemCollection& entry, ItemClickType clickType, const SelectItemCallBack& select) override;
 
-    // Entries of the item detail and type dialogs, which the equipment dialog calls.
-    // merge: these bodies are placeholders until those dialogs land; keep theirs.
-    void AtkTypeShow(AtkType atkType);
-    void DefTypeShow(DefType defType);
-    void LevelShow();
-    void ShowHp();
-    void ShowAtkSpeed();
-    void ShowAtkRange();
-    // merge: end
-
     /// For a window or dialog that this version of the game does not have yet.
     void NotYetOpen();
 
@@ -102,6 +106,9 @@ private:
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
     EquipDialogCtrl* _equipDialogCtrl = nullptr;
     ItemDialogCtrl* _itemDialogCtrl = nullptr;
+    RoleDialogCtrl* _roleDialogCtrl = nullptr;
+    SkillDialogCtrl* _skillDialogCtrl = nullptr;
+    AtkTypeDialogCtrl* _atkTypeDialogCtrl = nullptr;
     ShowCtrl* _showCtrl = nullptr;
     DialogCtrl* _dialogCtrl = nullptr;
     TextPromptDialogCtrl* _textPromptDialogCtrl = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +18,12 @@ constexpr int ToInt(float value) {
     if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
     if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
+}
+
+/// The nearest whole number, an exact half going to the even one (137.5 gives 138, 12.5 gives 12). It saturates as
+/// `ToInt` does.
+inline int RoundToEven(float value) {
+    return ToInt(std::nearbyint(value));
 }
 
 constexpr float ToFloat(int value) {
