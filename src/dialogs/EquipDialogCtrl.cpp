@@ -14,15 +14,6 @@ namespace kelvarin {
 
 namespace {
 
-/// The player's own shared record of a hero that the caller holds by reference: the hero, or a recruited one.
-std::shared_ptr<Role> Owned(const Role& role) {
-    GameManager& game = Game();
-    if (game.player.get() == &role) return game.player;
-    for (const std::shared_ptr<Role>& hero : game.roles)
-        if (hero.get() == &role) return hero;
-    throw Failure("{} is none of the player's heroes", Roles().RoleName(role.roleId));
-}
-
 /// Rows of seven, always with room after the last piece, and at least four rows.
 int PickerCells(int pieces) {
     return std::max(Param::itemRowCount * (pieces / Param::itemRowCount + 1), Param::itemRowCount * 4);
@@ -34,14 +25,7 @@ void EquipDialogCtrl::Init() {
     UICtrl::Init();
     _roleImage = &Get<Image>("Content/Top/RoleImage");
     _roleName = &Get<Text>("Content/Top/Name/Text");
-    _lv = &Get<Text>("Content/Bottom/Lv/Text");
-    _hp = &Get<Text>("Content/Bottom/Hp/Text");
-    _atk = &Get<Text>("Content/Bottom/Atk/Text");
-    _def = &Get<Text>("Content/Bottom/Def/Text");
-    _atkSpeed = &Get<Text>("Content/Bottom/AtkSpeed/Text");
-    _atkRange = &Get<Text>("Content/Bottom/AtkRange/Text");
-    _atkIcon = &Get<Image>("Content/Bottom/Atk/Icon");
-    _defIcon = &Get<Image>("Content/Bottom/Def/Icon");
+    _stats.Bind(*this, "Content/Bottom", [this] { return _role->roleId; });
     for (int index = 0; index < static_cast<int>(slotInfos.size()); ++index) {
         const std::string slot = fmt::format("Content/Top/{}", slotInfos[static_cast<std::size_t>(index)].node);
         _slots[static_cast<std::size_t>(index)] = {&Get<Image>(slot + "/ItemImage"), &Get<Image>(slot + "/ItemBg"),
@@ -59,19 +43,14 @@ void EquipDialogCtrl::Init() {
     AddButtonListener("EquipWindow/Content/CloseBtn", &EquipDialogCtrl::HideEquipWindow);
     AddButtonListener("Image", &EquipDialogCtrl::Hide);
     AddButtonListener("Content/Btn", &EquipDialogCtrl::Hide);
-    AddButtonListener("Content/Bottom/Lv/Icon", [] { Dialogs().LevelShow(); });
-    AddButtonListener("Content/Bottom/Hp/Icon", [] { Dialogs().ShowHp(); });
-    AddButtonListener("Content/Bottom/Atk/Icon", [this] { Dialogs().AtkTypeShow(Roles().AtkType(_role->roleId)); });
-    AddButtonListener("Content/Bottom/Def/Icon", [this] { Dialogs().DefTypeShow(Roles().DefType(_role->roleId)); });
-    AddButtonListener("Content/Bottom/AtkSpeed/Icon", [] { Dialogs().ShowAtkSpeed(); });
-    AddButtonListener("Content/Bottom/AtkRange/Icon", [] { Dialogs().ShowAtkRange(); });
     _equipIndex = 0;
     HideEquipWindow();
     Hide();
 }
 
 void EquipDialogCtrl::Show(const Role& role) {
-    _role = Owned(role);
+    _role = Game().Share(role);
+    if (!_role) throw Failure("{} is none of the player's heroes", Roles().RoleName(role.roleId));
     RefreshRoleInfo();
     Show();
 }
@@ -89,14 +68,13 @@ void EquipDialogCtrl::RefreshRoleInfo() {
     _roleName->SetText(_role->IsPlayer() ? "玩家" : record.roleName);
 
     const RoleAttr attr = roles.GetRoleAttr(*_role);
-    _lv->SetText(fmt::format("等级：{}", roles.RoleLevel(*_role)));
-    _hp->SetText(fmt::format("血量：{}", attr.hp));
-    _atk->SetText(fmt::format("攻击力：{}", attr.atk));
-    _def->SetText(fmt::format("防御力：{}", attr.def));
-    _atkSpeed->SetText(fmt::format("攻击速度：{}%", ToInt(attr.atkSpeed * 100)));
-    _atkRange->SetText(fmt::format("攻击范围：{}", ToInt(attr.atkRange * 100)));
-    _atkIcon->SetSprite(roles.GetAtkTypeSprite(record.atkType));
-    _defIcon->SetSprite(roles.GetDefTypeSprite(record.defType));
+    _stats.lv->SetText(fmt::format("等级：{}", roles.RoleLevel(*_role)));
+    _stats.hp->SetText(fmt::format("血量：{}", attr.hp));
+    _stats.atk->SetText(fmt::format("攻击力：{}", attr.atk));
+    _stats.def->SetText(fmt::format("防御力：{}", attr.def));
+    _stats.atkSpeed->SetText(fmt::format("攻击速度：{}%", ToInt(attr.atkSpeed * 100)));
+    _stats.atkRange->SetText(fmt::format("攻击范围：{}", ToInt(attr.atkRange * 100)));
+    _stats.ShowTypes(_role->roleId);
 
     for (int index = 0; index < static_cast<int>(_slots.size()); ++index) {
         const Slot& slot = _slots[static_cast<std::size_t>(index)];

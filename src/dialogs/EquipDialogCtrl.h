@@ -5,6 +5,7 @@
 
 #include "data/items/ItemData.h"
 #include "data/roles/Role.h"
+#include "dialogs/StatBox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UICtrl.h"
@@ -57,14 +58,7 @@ private:
     std::shared_ptr<Role> _role;
     Image* _roleImage = nullptr;
     Text* _roleName = nullptr;
-    Text* _lv = nullptr;
-    Text* _hp = nullptr;
-    Text* _atk = nullptr;
-    Text* _def = nullptr;
-    Text* _atkSpeed = nullptr;
-    Text* _atkRange = nullptr;
-    Image* _atkIcon = nullptr;
-    Image* _defIcon = nullptr;
+    StatBox _stats;
     std::array<Slot, 6> _slots{};
     Node* _equipWindow = nullptr;
     Text* _equipTitle = nullptr;

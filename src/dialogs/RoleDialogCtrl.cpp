@@ -17,10 +17,7 @@ constexpr std::array<std::string_view, 3> attrBoxes{"Liliang", "Minjie", "Zhili"
 /// The owner's own handle on an owned role, so that the dialog may outlast a dismissal. A role that nobody owns is
 /// kept as a copy.
 std::shared_ptr<const Role> Keep(const Role& role) {
-    const GameManager& game = Game();
-    if (role.IsPlayer()) return game.player;
-    for (const auto& hero : game.roles)
-        if (hero.get() == &role) return hero;
+    if (auto owned = Game().Share(role)) return owned;
     return std::make_shared<Role>(role);
 }
 
@@ -42,14 +39,7 @@ void RoleDialogCtrl::Init() {
     _positionIcon = &Get<Image>("Content/Left/Position/Icon");
     _positionText = &Get<Text>("Content/Left/Position/Text");
     _playerDesc = &ViewNode("Content/PlayerDesc");
-    _lv = &Get<Text>("Content/Right/RoleData/Lv/Text");
-    _hp = &Get<Text>("Content/Right/RoleData/Hp/Text");
-    _atk = &Get<Text>("Content/Right/RoleData/Atk/Text");
-    _def = &Get<Text>("Content/Right/RoleData/Def/Text");
-    _atkSpeed = &Get<Text>("Content/Right/RoleData/AtkSpeed/Text");
-    _atkRange = &Get<Text>("Content/Right/RoleData/AtkRange/Text");
-    _atkIcon = &Get<Image>("Content/Right/RoleData/Atk/Icon");
-    _defIcon = &Get<Image>("Content/Right/RoleData/Def/Icon");
+    _stats.Bind(*this, "Content/Right/RoleData", [this] { return _roleId; });
     _showMore = &ViewNode("Content/Right/ShowMore");
     _switch = &ViewNode("Content/Right/Skill/Switch");
     _skillTitle = &Get<Text>("Content/Right/Skill/SkillTitle/Text");
@@ -71,14 +61,6 @@ void RoleDialogCtrl::Init() {
 
     AddButtonListener("Image", &RoleDialogCtrl::Hide);
     AddButtonListener("Content/Btn", &RoleDialogCtrl::Hide);
-    AddButtonListener("Content/Right/RoleData/Lv/Icon", [] { Dialogs().LevelShow(); });
-    AddButtonListener("Content/Right/RoleData/Atk/Icon",
-                      [this] { Dialogs().AtkTypeShow(Roles().roleDatas[_roleId].atkType); });
-    AddButtonListener("Content/Right/RoleData/Def/Icon",
-                      [this] { Dialogs().DefTypeShow(Roles().roleDatas[_roleId].defType); });
-    AddButtonListener("Content/Right/RoleData/Hp/Icon", [] { Dialogs().ShowHp(); });
-    AddButtonListener("Content/Right/RoleData/AtkSpeed/Icon", [] { Dialogs().ShowAtkSpeed(); });
-    AddButtonListener("Content/Right/RoleData/AtkRange/Icon", [] { Dialogs().ShowAtkRange(); });
     AddButtonListener("Content/Renkou/Image", [] { Dialogs().ShowRenkou(); });
     AddButtonListener("Content/AddPoint/Image", [this] {
         if (_role) _addPointWindow->Show(_role);
@@ -151,23 +133,22 @@ void RoleDialogCtrl::ShowHeader(int roleId) {
     _raceText->SetText(fmt::format("种族：{}", Name(row.raceType)));
     _positionIcon->SetSprite(roles.GetPositionSprite(row.throwId > 0));
     _positionText->SetText(fmt::format("射程：{}", row.throwId > 0 ? "远程" : "近战"));
-    _atkIcon->SetSprite(roles.GetAtkTypeSprite(row.atkType));
-    _defIcon->SetSprite(roles.GetDefTypeSprite(row.defType));
+    _stats.ShowTypes(roleId);
     _renkouText->SetText(std::to_string(row.renkou));
 }
 
 void RoleDialogCtrl::ShowStats(const RoleAttr& attr, bool owned) {
-    _hp->SetText(fmt::format("血量：{}", attr.hp));
-    _atk->SetText(fmt::format("攻击：{}", attr.atk));
-    _def->SetText(fmt::format("防御：{}", attr.def));
-    _atkSpeed->SetText(AtkSpeedText(attr.atkSpeed, owned));
-    _atkRange->SetText(AtkRangeText(attr.atkRange, owned));
+    _stats.hp->SetText(fmt::format("血量：{}", attr.hp));
+    _stats.atk->SetText(fmt::format("攻击：{}", attr.atk));
+    _stats.def->SetText(fmt::format("防御：{}", attr.def));
+    _stats.atkSpeed->SetText(AtkSpeedText(attr.atkSpeed, owned));
+    _stats.atkRange->SetText(AtkRangeText(attr.atkRange, owned));
 }
 
 void RoleDialogCtrl::ShowExperience(int level, float experience) {
     // The curve ends somewhere; a level past it shows the last threshold.
     const int next = Experience().GetNextExperience(std::min(level, Experience().MaxLevel()));
-    _lv->SetText(fmt::format("等级：{}", level));
+    _stats.lv->SetText(fmt::format("等级：{}", level));
     _experienceBar->fillAmount = next > 0 ? Clamp01(experience / ToFloat(next)) : 0;
     _experienceText->SetText(fmt::format("{} / {}", ToInt(experience), next));
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/RolePanels.h"
 #include "dialogs/SkillItem.h"
+#include "dialogs/StatBox.h"
 #include "framework/ui/RowPool.h"
 #include "framework/ui/UICtrl.h"
 
@@ -56,14 +57,7 @@ private:
     Image* _positionIcon = nullptr;
     Text* _positionText = nullptr;
     Node* _playerDesc = nullptr;
-    Text* _lv = nullptr;
-    Text* _hp = nullptr;
-    Text* _atk = nullptr;
-    Text* _def = nullptr;
-    Text* _atkSpeed = nullptr;
-    Text* _atkRange = nullptr;
-    Image* _atkIcon = nullptr;
-    Image* _defIcon = nullptr;
+    StatBox _stats;
     Node* _showMore = nullptr;
     Node* _switch = nullptr;
     Text* _skillTitle = nullptr;

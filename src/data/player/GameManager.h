@@ -110,6 +110,8 @@ public:
     std::vector<Role*> AllHeroes() const;
     bool HasRole(int roleId) const { return GetRole(roleId) != nullptr; }
     std::shared_ptr<Role> GetRole(int roleId) const;
+    /// The state's own record of the hero or a recruited hero that the caller knows by reference; null for any other.
+    std::shared_ptr<Role> Share(const Role& role) const;
     /// A hero joins.
     void AddRole(std::shared_ptr<Role> role);
     /// A troop joins.

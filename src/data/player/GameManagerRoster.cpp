@@ -17,6 +17,13 @@ std::shared_ptr<Role> GameManager::GetRole(int roleId) const {
     return role ? *role : nullptr;
 }
 
+std::shared_ptr<Role> GameManager::Share(const Role& role) const {
+    if (player.get() == &role) return player;
+    for (const std::shared_ptr<Role>& hero : roles)
+        if (hero.get() == &role) return hero;
+    return nullptr;
+}
+
 void GameManager::AddRole(std::shared_ptr<Role> role) {
     const int roleId = role->roleId;
     if (!HasRole(roleId)) Achieves().Detection(AchieveType::获得英雄, roleId);

@@ -1,0 +1,33 @@
+#include "dialogs/StatBox.h"
+
+#include "data/roles/RoleManager.h"
+#include "dialogs/DialogManager.h"
+
+namespace kelvarin {
+
+void StatBox::Bind(UICtrl& owner, std::string_view box, std::function<int()> roleId) {
+    const auto row = [&](std::string_view name, std::string_view part) {
+        return fmt::format("{}/{}/{}", box, name, part);
+    };
+    lv = &owner.Get<Text>(row("Lv", "Text"));
+    hp = &owner.Get<Text>(row("Hp", "Text"));
+    atk = &owner.Get<Text>(row("Atk", "Text"));
+    def = &owner.Get<Text>(row("Def", "Text"));
+    atkSpeed = &owner.Get<Text>(row("AtkSpeed", "Text"));
+    atkRange = &owner.Get<Text>(row("AtkRange", "Text"));
+    _atkIcon = &owner.Get<Image>(row("Atk", "Icon"));
+    _defIcon = &owner.Get<Image>(row("Def", "Icon"));
+    owner.AddButtonListener(row("Lv", "Icon"), [] { Dialogs().LevelShow(); });
+    owner.AddButtonListener(row("Hp", "Icon"), [] { Dialogs().ShowHp(); });
+    owner.AddButtonListener(row("Atk", "Icon"), [roleId] { Dialogs().AtkTypeShow(Roles().AtkType(roleId())); });
+    owner.AddButtonListener(row("Def", "Icon"), [roleId] { Dialogs().DefTypeShow(Roles().DefType(roleId())); });
+    owner.AddButtonListener(row("AtkSpeed", "Icon"), [] { Dialogs().ShowAtkSpeed(); });
+    owner.AddButtonListener(row("AtkRange", "Icon"), [] { Dialogs().ShowAtkRange(); });
+}
+
+void StatBox::ShowTypes(int roleId) const {
+    _atkIcon->SetSprite(Roles().GetAtkTypeSprite(Roles().AtkType(roleId)));
+    _defIcon->SetSprite(Roles().GetDefTypeSprite(Roles().DefType(roleId)));
+}
+
+}  // namespace kelvarin
