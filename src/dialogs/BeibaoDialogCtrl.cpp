@@ -12,7 +12,6 @@ namespace {
 
 using BeibaoType = BeibaoDialogCtrl::BeibaoType;
 
-/// What a tab lists, in inventory order, and what its count line says before the number.
 /// What a tab lists, in inventory order, what its count line says before the number, and why it may be empty.
 struct TabRule {
     BeibaoType type;

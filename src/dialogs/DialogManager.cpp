@@ -17,19 +17,16 @@
 #include "dialogs/ZhengbeiDialogCtrl.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/UIMgr.h"
+#include "framework/utils/GameUtils.h"
 
 namespace kelvarin {
 
 namespace {
 
-std::string Highlight(std::string_view name) {
-    return fmt::format("<color=#A62A2A>{}</color>", name);
-}
-
 /// One line for each thing that a success opens, as "解锁建筑 name".
 void AddUnlocks(std::vector<std::string>& lines, std::string_view what, const std::vector<int>& ids,
                 const auto& nameOf) {
-    for (const int id : ids) lines.push_back(fmt::format("解锁{} {}", what, Highlight(nameOf(id))));
+    for (const int id : ids) lines.push_back(fmt::format("解锁{} {}", what, GameUtils::Highlight(nameOf(id))));
 }
 
 }  // namespace
@@ -118,7 +115,7 @@ void DialogManager::ChallengeDialog(int challengeId) {
         AddUnlocks(lines, "探索", cities.ChallengePostpositionTansuoIds(challengeId),
                    [&](int id) { return cities.TansuoName(id); });
     }
-    Dialog(lines.empty() ? Highlight(challenge.challengeName) + " 挑战成功"
+    Dialog(lines.empty() ? GameUtils::Highlight(challenge.challengeName) + " 挑战成功"
                          : fmt::format("{}", fmt::join(lines, "\n\n")));
 
     const std::string done = challenge.challengeName + "挑战成功";
@@ -139,7 +136,8 @@ void DialogManager::TansuoDialog(int tansuoId) {
         AddUnlocks(lines, "探索", cities.TansuoPostpositionTansuoIds(tansuoId),
                    [&](int id) { return cities.TansuoName(id); });
     }
-    Dialog(lines.empty() ? Highlight(tansuo.tansuoName) + " 探索成功" : fmt::format("{}", fmt::join(lines, "\n\n")));
+    Dialog(lines.empty() ? GameUtils::Highlight(tansuo.tansuoName) + " 探索成功"
+                         : fmt::format("{}", fmt::join(lines, "\n\n")));
     Events().Emit(EventText::CityLog, tansuo.tansuoName + "探索成功");
 }
 

@@ -5,16 +5,13 @@
 #include "dialogs/DialogManager.h"
 #include "engine/ui/Button.h"
 #include "framework/Param.h"
+#include "framework/utils/GameUtils.h"
 
 namespace kelvarin {
 
 namespace {
 
 constexpr std::string_view rowTemplate = "Prefabs/UI/City/Zhengbei/ZhengbeiItem";
-
-std::string Highlight(std::string_view name) {
-    return fmt::format("<color=#A62A2A>{}</color>", name);
-}
 
 }  // namespace
 
@@ -128,9 +125,10 @@ void ZhengbeiItem::Remove() const {
 void ZhengbeiItem::Fuhuo() {
     const std::shared_ptr<Role> role = GetRole();
     if (!role) return;
-    if (Game().hunshi < Roles().FuhuoHunshi()) return Dialogs().Dialog(Highlight(Param::Hunshi) + " 数量不足");
+    if (Game().hunshi < Roles().FuhuoHunshi())
+        return Dialogs().Dialog(GameUtils::Highlight(Param::Hunshi) + " 数量不足");
     Dialogs().Confirm(
-        fmt::format("是否要复活 {}？", Highlight(Roles().RoleName(role->roleId))),
+        fmt::format("是否要复活 {}？", GameUtils::Highlight(Roles().RoleName(role->roleId))),
         [this](int index) { FuhuoCallBack(index); }, 0);
 }
 

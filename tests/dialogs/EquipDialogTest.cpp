@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include "battle/Battle.h"
+#include "battle/units/BattleRole.h"
 #include "data/Content.h"
+#include "data/cities/CityManager.h"
 #include "data/items/ItemManager.h"
 #include "data/roles/RoleManager.h"
 #include "dialogs/DialogManager.h"
@@ -69,6 +72,24 @@ protected:
     }
 
     static PlayerRole& Hero() { return *Game().player; }
+
+    /// The hero's attack on the field of a fight that has just begun.
+    static int AtkInAFight() {
+        Battle& battle = *Game().Battle();
+        const TansuoData& place = Cities().tansuoDatas[1];
+        battle.BattleBegin(
+            {.battleType = BattleType::探索,
+             .battleEnvType = place.battleEnvType,
+             .battleItemId = 1,
+             .armies = Cities().CreateBattleArmies(place.battleLevel, place.tansuoItemDatas.at(0).armies)});
+        // The field sorts its units at the start of a frame.
+        Drive::Step();
+        int atk = 0;
+        for (const BattleRole* unit : battle.GetActiveRoles(Camp::我方))
+            if (unit->IsPlayer()) atk = unit->Atk();
+        battle.BattleEnd();
+        return atk;
+    }
 };
 
 TEST_F(EquipDialogTest, ThePickerLaysOutWholeRowsOfSevenWithRoomAfterTheLastPiece) {
@@ -92,6 +113,7 @@ TEST_F(EquipDialogTest, APiecePutOnLeavesTheInventoryAndTheOneItReplacesComesBac
     const int armour = Take(10003);
     Open(Hero());
     const int bareAtk = Roles().GetRoleAttr(Hero()).atk;
+    const int bareInAFight = AtkInAFight();
 
     PutOn(0, first);
     EXPECT_EQ(Hero().wuqi, first);
@@ -107,6 +129,7 @@ TEST_F(EquipDialogTest, APiecePutOnLeavesTheInventoryAndTheOneItReplacesComesBac
     const RoleAttr armed = Roles().GetRoleAttr(Hero());
     EXPECT_GT(armed.atk, bareAtk);
     EXPECT_THAT(Reads(Path("Content/Bottom/Atk")), HasSubstr(fmt::format("攻击力：{}", armed.atk)));
+    EXPECT_EQ(AtkInAFight() - bareInAFight, armed.atk - bareAtk);
 
     // A piece of the wrong kind changes nothing, and leaves the picker open.
     PutOn(0, armour);

@@ -55,6 +55,10 @@ std::string FormatFixed(float value, int decimals) {
     return fmt::format("{:.{}f}", rounded == 0 ? 0 : rounded, decimals);
 }
 
+std::string Highlight(std::string_view name) {
+    return fmt::format("<color=#A62A2A>{}</color>", name);
+}
+
 std::string NumFormatPad(int n) {
     return fmt::format("{:03}", n);
 }

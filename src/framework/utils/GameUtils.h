@@ -62,6 +62,8 @@ std::string TimeCountdown(float seconds);
 std::string FormatValue(int value);
 /// With exactly that many decimals. It rounds as a person would, from the number as written: 2.25 and 0.35 go up.
 std::string FormatFixed(float value, int decimals);
+/// A name in the red that the game's messages give names.
+std::string Highlight(std::string_view name);
 /// At least three digits.
 std::string NumFormatPad(int n);
 /// The width in Latin letters: a Chinese character counts twice.
