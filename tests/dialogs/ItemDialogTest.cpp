@@ -2,7 +2,7 @@
 #include "data/skills/PassiveManager.h"
 #include "dialogs/ItemsTest.h"
 #include "engine/ui/Image.h"
-#include "support/RulesTest.h"
+#include "framework/events/EventManager.h"
 
 namespace kelvarin {
 namespace {
@@ -239,8 +239,23 @@ TEST_F(ItemDialogTest, TheItemPageNamesTheRaceOfACertificate) {
     EXPECT_EQ(ItemReads("ItemContent/ItemType"), "[宝石]");
 }
 
+/// Keeps the events that it hears, with their ids. The dialogs themselves tell the player, so it is no messenger.
+class Heard : public Object {
+public:
+    void Listen(std::string_view eventName) { Events().AddListener(eventName, {this, &Heard::Hear}); }
+    std::vector<std::string> Take() { return std::exchange(_lines, {}); }
+
+private:
+    void Hear(std::string_view eventName, Payload udata) {
+        const int* id = udata.As<int>();
+        _lines.push_back(id ? fmt::format("{} {}", eventName, *id) : std::string(eventName));
+    }
+
+    std::vector<std::string> _lines;
+};
+
 TEST_F(ItemDialogTest, WearingChangingAndTakingOffAreAnnouncedAndCloseTheDialog) {
-    Listener heard;
+    Heard heard;
     for (const std::string_view event : {EventText::SwitchEquip, EventText::ChangeEquip, EventText::RemoveEquip})
         heard.Listen(event);
     const int equipId = AddPiece(10005, ItemLevel::稀有);
