@@ -93,5 +93,21 @@ TEST_F(VideoRewardTest, AWindowTakesTheBonusOnItsOwnFrameATenthOfASecondLater) {
     EXPECT_EQ(taker.taken, 1);
 }
 
+TEST_F(VideoRewardTest, AVideoThatSaysTwiceThatItPaidPaysOnce) {
+    auto& taker = Make("<Node/>").AddComponent<Taker>();
+    taker.reward.Ask(taker);
+    videos->Reward();
+    Drive::Step();
+    videos->Reward();
+    Drive::Wait(0.5f);
+    EXPECT_EQ(taker.taken, 1);
+
+    // The next video pays again.
+    taker.reward.Ask(taker);
+    videos->Reward();
+    Drive::Wait(0.5f);
+    EXPECT_EQ(taker.taken, 2);
+}
+
 }  // namespace
 }  // namespace kelvarin

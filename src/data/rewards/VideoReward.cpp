@@ -5,8 +5,9 @@
 namespace kelvarin {
 
 void VideoReward::Ask(Component& owner) {
+    _asked = true;
     Videos().ShowRewardAD([owner = Ref<Component>(&owner), this] {
-        if (owner) owner->StartRoutine(Delay(this));
+        if (owner && std::exchange(_asked, false)) owner->StartRoutine(Delay(this));
     });
 }
 
