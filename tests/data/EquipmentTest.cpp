@@ -260,5 +260,51 @@ TEST_F(EquipmentTest, CombiningGoesOnWithItsResultsUntilSomethingStopsIt) {
     EXPECT_EQ(Game().ItemCount(20000), 3);
 }
 
+TEST_F(EquipmentTest, CombiningOnceTakesTheFirstThreeOfTheLowestQualityThatHasThree) {
+    const struct {
+        std::vector<ItemCollection> held;
+        int hunshi;
+        ByLevel<int> left;
+        int hunshiLeft;
+        std::string message;
+    } cases[] = {
+        // Two gems and a socket stone go together, in the inventory's order; the higher quality waits.
+        {{{20020, 宝石, 0, 2}, {20010, 强化, 0, 1, true}, {20000, 打孔, 0, 2}, {20021, 宝石, 0, 3}},
+         10,
+         {2, 4},
+         0,
+         "toast: 合成出 高级 的 "},
+        {{{20020, 宝石, 0, 3, true}}, 100, {3}, 100, "dialog: 没有可以合成的宝石"},
+        {{{20025, 宝石, 0, 9}}, 100, {0, 0, 0, 0, 0, 9}, 100, "dialog: 没有可以合成的宝石"},
+        {{{20020, 宝石, 0, 3}}, 9, {3}, 9, "dialog: 魂石数量不足"},
+        {{}, 9, {}, 9, "dialog: 魂石数量不足"},
+    };
+    for (const auto& c : cases) {
+        Game().items = c.held;
+        Game().hunshi = c.hunshi;
+        const std::optional<int> made = Items().HechengBaoshiOne();
+        ByLevel<int> left{};
+        for (const ItemCollection& entry : Game().items) left[Index(Items().GetItemLevel(entry))] += entry.count;
+        EXPECT_EQ(left, c.left) << &c - cases;
+        EXPECT_EQ(Game().hunshi, c.hunshiLeft) << &c - cases;
+        const std::vector<std::string> said = heard.Take();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_THAT(said[0], testing::StartsWith(c.message)) << &c - cases;
+        if (made) {
+            EXPECT_EQ(said[0], fmt::format("toast: 合成出 高级 的 {}", Items().ItemName(*made)));
+        }
+    }
+
+    // The three would empty their entry, and the result might stack, but a full inventory refuses all the same.
+    Game().items.clear();
+    Game().AddItem(20000, 3);
+    FillInventory();
+    Game().hunshi = 10;
+    EXPECT_EQ(Items().HechengBaoshiOne(), std::nullopt);
+    EXPECT_THAT(heard.Take(), ElementsAre("dialog: 仓库已满，无法合成宝石"));
+    EXPECT_EQ(Game().ItemCount(20000), 3);
+    EXPECT_EQ(Game().hunshi, 10);
+}
+
 }  // namespace
 }  // namespace kelvarin

@@ -165,11 +165,16 @@ public:
     bool HasEmptySlot(const EquipItem& equipItem) const;
     /// Sets a gem and returns what it rolled. Socket -1 is the first empty one; when there is none, nothing happens.
     std::optional<Passive> Xiangqian(int equipId, int itemId, int slotIndex);
+    /// Empties a socket, and returns the gem that was in it, or 0.
+    int Zaichu(int equipId, int slotIndex);
     PassiveType BaoshiTypeToPassiveType(BaoshiType baoshiType) const;
     /// What a 神秘宝石 turns out to be.
     PassiveType GetRandomPassiveType() const;
     std::string BaoshiTypeToPassiveRangeText(int itemId, ItemLevel itemLevel) const;
     std::string_view BaoshiTypeToPassiveText(BaoshiType baoshiType) const;
+    /// Makes one stone or gem of the next quality out of the first three of the lowest quality that has three, and
+    /// pays for it. Returns what it made; when it cannot, it says why and changes nothing.
+    std::optional<int> HechengBaoshiOne() const;
     /// Makes one better stone or gem out of every three, and goes on with the results. This one does pay for itself.
     void HechengBaoshiAll(bool hasDialog) const;
     ItemLevel GetHechengItemLevel(int itemId1, int itemId2, int itemId3) const;

@@ -37,17 +37,24 @@ constexpr struct Gem {
 
 constexpr std::string_view mysteryEffect = "增加随机属性";
 
-/// Combines three stones of a quality. When it cannot, it changes nothing and says why.
-std::optional<std::string_view> CombineThree(StoneQueues& stones, ItemLevel level) {
-    if (Game().hunshi < DuanzaoManager::hechengHunshi) return "魂石数量不足";
+/// What one combination made, or why it made nothing.
+struct Combined {
+    int itemId = 0;
+    std::string_view refusal;
+};
+
+/// Combines three stones of a quality. When it cannot, it changes nothing and says why; `full` is what it says when
+/// the inventory has no room.
+Combined CombineThree(StoneQueues& stones, ItemLevel level, std::string_view full) {
+    if (Game().hunshi < DuanzaoManager::hechengHunshi) return {.refusal = "魂石数量不足"};
     const int result = Items().GetRandomBaoshiId(ItemLevel{static_cast<int>(level) + 1});
-    if (!Game().HasEmptyBeibaoItem(result, false)) return "仓库已满,无法继续合成宝石";
+    if (!Game().HasEmptyBeibaoItem(result, false)) return {.refusal = full};
 
     for (const int itemId : stones.TakeThree(level)) Game().RemoveItem(itemId, 1);
     Game().AddItem(result, 1);
     Game().AddHunshi(-DuanzaoManager::hechengHunshi);
     stones.Add({result, 1});
-    return std::nullopt;
+    return {.itemId = result};
 }
 
 }  // namespace
@@ -112,6 +119,13 @@ std::optional<Passive> ItemManager::Xiangqian(int equipId, int itemId, int slotI
     return passive;
 }
 
+int ItemManager::Zaichu(int equipId, int slotIndex) {
+    std::vector<SlotData>& slots = Piece(equipId).slotDatas;
+    if (slotIndex < 0 || slotIndex >= std::ssize(slots))
+        throw Failure("the piece {} has no socket {}", equipId, slotIndex);
+    return std::exchange(slots[static_cast<size_t>(slotIndex)], SlotData{}).itemId;
+}
+
 PassiveType ItemManager::BaoshiTypeToPassiveType(BaoshiType baoshiType) const {
     const Gem* gem = FindBy(gems, &Gem::type, baoshiType);
     return gem ? gem->passiveType : GetRandomPassiveType();
@@ -131,6 +145,28 @@ std::string_view ItemManager::BaoshiTypeToPassiveText(BaoshiType baoshiType) con
     return gem ? gem->effect : mysteryEffect;
 }
 
+std::optional<int> ItemManager::HechengBaoshiOne() const {
+    Messenger& messenger = Messenger::Get();
+    // The soul stones are asked for before anything is looked at.
+    if (Game().hunshi < DuanzaoManager::hechengHunshi) {
+        messenger.Dialog("魂石数量不足");
+        return std::nullopt;
+    }
+    StoneQueues stones(Game().items);
+    const auto level = stones.LowestWithThree();
+    if (!level) {
+        messenger.Dialog("没有可以合成的宝石");
+        return std::nullopt;
+    }
+    const Combined combined = CombineThree(stones, *level, "仓库已满，无法合成宝石");
+    if (!combined.itemId) {
+        messenger.Dialog(combined.refusal);
+        return std::nullopt;
+    }
+    messenger.Text(fmt::format("合成出 {} 的 {}", Name(GetItemLevel(combined.itemId)), ItemName(combined.itemId)));
+    return combined.itemId;
+}
+
 void ItemManager::HechengBaoshiAll(bool hasDialog) const {
     StoneQueues stones(Game().items);
     if (!stones.LowestWithThree()) {
@@ -138,8 +174,8 @@ void ItemManager::HechengBaoshiAll(bool hasDialog) const {
         return;
     }
     while (const auto level = stones.LowestWithThree()) {
-        if (const auto refusal = CombineThree(stones, *level)) {
-            if (hasDialog) Messenger::Get().Dialog(*refusal);
+        if (const Combined combined = CombineThree(stones, *level, "仓库已满,无法继续合成宝石"); !combined.itemId) {
+            if (hasDialog) Messenger::Get().Dialog(combined.refusal);
             return;
         }
     }
