@@ -12,15 +12,6 @@
 
 namespace kelvarin {
 
-namespace {
-
-/// Rows of seven, always with room after the last piece, and at least four rows.
-int PickerCells(int pieces) {
-    return std::max(Param::itemRowCount * (pieces / Param::itemRowCount + 1), Param::itemRowCount * 4);
-}
-
-}  // namespace
-
 void EquipDialogCtrl::Init() {
     UICtrl::Init();
     _roleImage = &Get<Image>("Content/Top/RoleImage");

@@ -4,9 +4,15 @@
 #include <vector>
 
 #include "engine/templates/Template.h"
+#include "framework/Param.h"
 #include "framework/ui/UIMgr.h"
 
 namespace kelvarin {
+
+/// The cells of a picker: whole rows, always with room after the last entry, and at least four rows.
+inline int PickerCells(int entries) {
+    return std::max(Param::itemRowCount * (entries / Param::itemRowCount + 1), Param::itemRowCount * 4);
+}
 
 /// The item cells that all grids share. A grid hides them all, has as many made as it lacks, and shows its entries in
 /// them by index, which takes them out of the grid that had them before. The pool never shrinks.
@@ -38,17 +44,18 @@ public:
         }
     }
 
-    /// Fills `count` cells of `grid` with `entries` in order, and empty ones past their end.
-    template <class Entries, class ClickType>
-    void Fill(Node& grid, int count, const Entries& entries, ClickType itemClickType) {
+    /// Fills `count` cells of `grid` with `entries` in order, and empty ones past their end. A tap on a cell does what
+    /// `mode` says: a click type, or for a picker the callback that is told what was chosen.
+    template <class Entries, class Mode>
+    void Fill(Node& grid, int count, const Entries& entries, const Mode& mode) {
         HideItemItems();
         if (count > ItemCount()) CreateItemItem(count - ItemCount());
         for (int i = 0; i < count; ++i) {
             const auto index = static_cast<std::size_t>(i);
             if (index < std::size(entries))
-                ItemItemShow(i, std::optional(entries[index]), grid, itemClickType);
+                CellShow(i, std::optional(entries[index]), grid, mode);
             else
-                ItemItemShow(i, std::optional<std::decay_t<decltype(entries[0])>>(), grid, itemClickType);
+                CellShow(i, std::optional<std::decay_t<decltype(entries[0])>>(), grid, mode);
         }
     }
 
@@ -73,6 +80,13 @@ public:
     }
 
 private:
+    void CellShow(int index, const auto& itemCollection, Node& content, const auto& mode) {
+        if constexpr (std::is_invocable_v<decltype(mode), int>)
+            SelectItemShow(index, itemCollection, content, mode);
+        else
+            ItemItemShow(index, itemCollection, content, mode);
+    }
+
     struct Borrower {
         Ref<Node> grid;
         std::function<void()> refill;
