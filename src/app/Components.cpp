@@ -15,6 +15,10 @@
 #include "city/CityCtrl.h"
 #include "city/TansuoWindow.h"
 #include "city/ZhaomuWindow.h"
+#include "city/forge/DuanzaoWindow.h"
+#include "city/forge/Hecheng.h"
+#include "city/forge/PiecePanels.h"
+#include "city/forge/Xiangqian.h"
 #include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/BeibaoDialogCtrl.h"
@@ -62,6 +66,7 @@ void RegisterComponents(ComponentRegistry& registry) {
                       SkillDialogCtrl, AtkTypeDialogCtrl>();
     registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
                       TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
+    registry.Register<DuanzaoWindow, Qianghua, Dakong, Xiangqian, Hecheng, Zaichu, XiangqianWindow, ZaichuWindow>();
     registry.Register<Main, Map, Player, City, MapEnemy, MapCanvasCtrl, TansuoCanvasCtrl, GuajiCanvasCtrl, LightOff,
                       MuzhuangCanvasCtrl>();
     registry.Register<Boot, Menu, MenuCtrl>();

@@ -4,6 +4,7 @@
 #include "city/ChallengeWindow.h"
 #include "city/TansuoWindow.h"
 #include "city/ZhaomuWindow.h"
+#include "city/forge/DuanzaoWindow.h"
 #include "data/cities/CityManager.h"
 #include "data/player/CaijiManager.h"
 #include "data/player/GameManager.h"
@@ -113,6 +114,8 @@ void CityCtrl::Init() {
     _tansuoWindow->Init();
     _challengeWindow = &Get<ChallengeWindow>("Window/ChallengeWindow");
     _challengeWindow->Init();
+    _duanzaoWindow = &Get<DuanzaoWindow>("Window/DuanzaoWindow");
+    _duanzaoWindow->Init();
 
     _logPrefab = &Resources::Get().LoadTemplate("Prefabs/UI/City/LogItem");
     _logList.clear();
@@ -160,7 +163,7 @@ void CityCtrl::BindButtons() {
         notYet();
     });
     bind("挑战", [this] { ChallengeClick(); });
-    bind("锻造", notYet);
+    bind("锻造", [this] { _duanzaoWindow->Show(); });
     bind("传送", [] {
         if (!Cities().AbleChuansong())
             return Dialogs().Dialog("传送功能尚未开启\n\n可建造 <color=#A62A2A>传送魔法阵</color> 解锁传送功能");

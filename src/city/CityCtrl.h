@@ -14,6 +14,7 @@ namespace kelvarin {
 
 class BuildWindow;
 class ChallengeWindow;
+class DuanzaoWindow;
 class TansuoWindow;
 class ZhaomuWindow;
 
@@ -111,6 +112,7 @@ private:
     ZhaomuWindow* _zhaomuWindow = nullptr;
     TansuoWindow* _tansuoWindow = nullptr;
     ChallengeWindow* _challengeWindow = nullptr;
+    DuanzaoWindow* _duanzaoWindow = nullptr;
 };
 
 }  // namespace kelvarin

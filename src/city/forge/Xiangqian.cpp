@@ -1,0 +1,220 @@
+#include "city/forge/Xiangqian.h"
+
+#include "data/items/DuanzaoManager.h"
+#include "data/items/ItemManager.h"
+#include "data/player/GameManager.h"
+#include "data/rewards/AchieveManager.h"
+#include "data/skills/PassiveManager.h"
+#include "dialogs/DialogManager.h"
+#include "engine/ui/Button.h"
+#include "framework/ColorManager.h"
+#include "framework/Param.h"
+#include "framework/events/EventManager.h"
+#include "framework/utils/GameUtils.h"
+#include "widgets/Slot.h"
+
+namespace kelvarin {
+
+namespace {
+
+/// A gem's name in the colour of its quality.
+std::string GemTitle(int itemId) {
+    return fmt::format("<color={}>{}</color>", ColorManager::ItemLevelColor(Items().GetItemLevel(itemId)),
+                       Items().ItemName(itemId));
+}
+
+}  // namespace
+
+void Zaichu::Init(DuanzaoWindow& duanzaoWindow) {
+    _duanzaoWindow = &duanzaoWindow;
+    _itemBg = &Get<Image>("ZaichuItem/Item");
+    _itemImage = &Get<Image>("ZaichuItem/Item/Image");
+    _desc = &Get<Text>("Desc");
+    _noSlot = &At("AttrBox/NoSlot");
+    for (std::size_t index = 0; index < _slots.size(); ++index) {
+        const std::string path = fmt::format("AttrBox/Slot{}", index + 1);
+        _slots[index] = &Get<Slot>(path);
+        _slots[index]->Init();
+        Get<Button>(path).onClick.Add([this, index] { SlotClick(static_cast<int>(index)); });
+    }
+    Get<Button>("SelectBtn").onClick.Add([this] { _duanzaoWindow->ZaichuItemShow(); });
+    Get<Button>("ZaichuItem").onClick.Add([this] { EquipShow(); });
+    Events().AddListener(EventText::BaoshiZaichu, {this, &Zaichu::Refresh});
+    Hide();
+}
+
+void Zaichu::Show() {
+    _equipId = 0;
+    Refresh();
+    DuanzaoPanel::Show();
+}
+
+void Zaichu::SelectEquip(int equipId) {
+    _equipId = equipId;
+    Refresh();
+    _duanzaoWindow->ItemWindowHide();
+}
+
+void Zaichu::EquipShow() const {
+    if (_equipId > 0) Dialogs().OnlyEquipItemDialog(_equipId, false, false);
+}
+
+void Zaichu::Refresh() {
+    _itemBg->GetNode().SetActive(false);
+    for (Slot* slot : _slots) slot->Hide();
+    const EquipItem* piece = Items().equipItems.contains(_equipId) ? Items().GetEquipItem(_equipId) : nullptr;
+    _noSlot->SetActive(piece && piece->slotDatas.empty());
+    if (!piece) {
+        _desc->SetText("请选择镶嵌宝石的武器");
+        _itemImage->GetNode().SetActive(false);
+        return;
+    }
+    _desc->SetText("请选择需要摘除的宝石");
+    _itemBg->SetSprite(Items().EquipLevelSprite(_equipId));
+    _itemImage->SetSprite(Items().EquipItemUISprite(_equipId));
+    _itemBg->GetNode().SetActive(true);
+    _itemImage->GetNode().SetActive(true);
+    for (std::size_t socket = 0; socket < piece->slotDatas.size() && socket < _slots.size(); ++socket)
+        _slots[socket]->Show(piece->slotDatas[socket]);
+}
+
+void Zaichu::SlotClick(int slotIndex) const {
+    const EquipItem* piece = Items().equipItems.contains(_equipId) ? Items().GetEquipItem(_equipId) : nullptr;
+    if (!piece || slotIndex >= std::ssize(piece->slotDatas)) return;
+    if (piece->slotDatas[static_cast<std::size_t>(slotIndex)].itemId != 0)
+        _duanzaoWindow->ZaichuWindowShow(_equipId, slotIndex);
+    else
+        _duanzaoWindow->XiangqianWindowShow(_equipId, slotIndex);
+}
+
+void XiangqianWindow::Init(DuanzaoWindow& duanzaoWindow) {
+    _duanzaoWindow = &duanzaoWindow;
+    _baoshi = &Get<Image>("Content/Slot/Mask/Image");
+    _baoshiName = &Get<Text>("Content/Title");
+    _attr = &Get<Text>("Content/Text");
+    _hunshiText = &Get<Text>("Content/Hunshi/Text");
+    BindCloseButtons(GetNode(), [this] { Hide(); });
+    Get<Button>("Content/Slot/Mask/Image").onClick.Add([this] { _duanzaoWindow->XiangqianItemShow(); });
+    Get<Button>("Content/Btn").onClick.Add(this, &XiangqianWindow::XiangqianClick);
+    Hide();
+}
+
+void XiangqianWindow::Show(int equipId, int slotIndex) {
+    _equipId = equipId;
+    _soltIndex = slotIndex;
+    _itemId = 0;
+    _baoshi->color = Color{0, 0, 0, 0};
+    _baoshiName->SetText("选择宝石");
+    _attr->SetText("");
+    _hunshiText->GetNode().Parent()->SetActive(false);
+    GetNode().SetActive(true);
+}
+
+void XiangqianWindow::SetXiangqianItemId(int itemId) {
+    _itemId = itemId;
+    const ItemLevel level = Items().GetItemLevel(itemId);
+    _baoshi->SetSprite(Items().ItemUISprite(itemId));
+    _baoshi->color = Color::white;
+    _baoshiName->SetText(GemTitle(itemId));
+    _attr->SetText(Items().BaoshiTypeToPassiveRangeText(itemId, level));
+    _hunshiText->GetNode().Parent()->SetActive(true);
+    const int cost = Duanzao().GetXiangqianHunshiCount(level);
+    _hunshiText->SetText(fmt::format("<color={}>{}</color> / {}", Game().hunshi < cost ? "Red" : "Green", Game().hunshi,
+                                     GameUtils::FormatValue(cost)));
+}
+
+void XiangqianWindow::XiangqianClick() {
+    if (_equipId <= 0 || _itemId <= 0) return;
+    const EquipItem& piece = *Items().GetEquipItem(_equipId);
+    // A second tap finds the socket that the first one filled.
+    const auto socket = static_cast<std::size_t>(_soltIndex);
+    if (!Items().HasEmptySlot(piece) || socket >= piece.slotDatas.size() || piece.slotDatas[socket].itemId != 0)
+        return Dialogs().Prompt("装备没有空闲的孔槽");
+    if (Game().ItemCount(_itemId) <= 0) return Dialogs().Dialog(Items().ItemName(_itemId) + "数量不足");
+    const int cost = Duanzao().GetXiangqianHunshiCount(Items().GetItemLevel(_itemId));
+    if (Game().hunshi < cost) return Dialogs().Dialog(fmt::format("{}数量不足", Param::Hunshi));
+
+    Game().RemoveItem(_itemId, 1);
+    Game().AddHunshi(-cost);
+    const std::optional<Passive> bonus = Items().Xiangqian(_equipId, _itemId, _soltIndex);
+    Dialogs().Dialog("镶嵌成功\n\n" + Passives().PassiveText(bonus.value(), 0));
+    Increase(Game().xiangqianCount, 1);
+    Achieves().Detection(AchieveType::镶嵌次数);
+    Events().Emit(EventText::BaoshiZaichu);
+    Hide();
+}
+
+void ZaichuWindow::Init() {
+    _baoshi = &Get<Slot>("Content/Slot");
+    _baoshi->Init();
+    _baoshiName = &Get<Text>("Content/Title");
+    _attr = &Get<Text>("Content/Text");
+    BindCloseButtons(GetNode(), [this] { Hide(); });
+    Get<Button>("Content/Btn").onClick.Add([this] { Zaichu(false); });
+    Get<Button>("Content/AdBtn").onClick.Add(this, &ZaichuWindow::AdZaichu);
+    Hide();
+}
+
+int ZaichuWindow::Gem() const {
+    const auto piece = Items().equipItems.find(_equipId);
+    if (piece == Items().equipItems.end()) return 0;
+    const std::vector<SlotData>& slots = piece->second.slotDatas;
+    return _soltIndex < std::ssize(slots) ? slots[static_cast<std::size_t>(_soltIndex)].itemId : 0;
+}
+
+void ZaichuWindow::Show(int equipId, int slotIndex) {
+    _equipId = equipId;
+    _soltIndex = slotIndex;
+    const SlotData& socket = Items().GetEquipItem(equipId)->slotDatas.at(static_cast<std::size_t>(slotIndex));
+    _baoshi->Show(socket);
+    _baoshiName->SetText(GemTitle(socket.itemId));
+    _attr->SetText(socket.passive ? Passives().PassiveText(*socket.passive, 0) : "");
+    GetNode().SetActive(true);
+}
+
+void ZaichuWindow::AdZaichu() {
+    const int gem = Gem();
+    if (gem == 0) return;
+    // Asked before the video, so that a refusal never costs one.
+    if (!Game().HasItemKongjian(gem)) return Dialogs().Dialog("仓库空间不足");
+    _isZaichu.Ask(*this);
+}
+
+void ZaichuWindow::Update() {
+    if (_isZaichu.Take()) Zaichu(true);
+}
+
+void ZaichuWindow::Zaichu(bool isPerfect) {
+    const int gem = Gem();
+    if (gem == 0) return;
+    if (!Game().HasItemKongjian(gem)) return Dialogs().Dialog("仓库空间不足");
+
+    Items().Zaichu(_equipId, _soltIndex);
+    if (isPerfect || GameUtils::IsInRate(50)) {
+        Dialogs().Text("摘除成功");
+        Game().AddItem(gem, 1);
+    } else {
+        Dialogs().Dialog("摘除成功,宝石损坏");
+    }
+    Events().Emit(EventText::BaoshiZaichu);
+    Hide();
+}
+
+void Xiangqian::Init(DuanzaoWindow& duanzaoWindow) {
+    _duanzaoWindow = &duanzaoWindow;
+    _itemBg = &Get<Image>("XiangqianItem/Item");
+    _itemImage = &Get<Image>("XiangqianItem/Item/Image");
+    Get<Button>("SelectBtn").onClick.Add([this] { _duanzaoWindow->XiangqianEquipShow(); });
+    Get<Button>("BaoshiBtn").onClick.Add([this] { _duanzaoWindow->XiangqianItemShow(); });
+    Hide();
+}
+
+void Xiangqian::SelectEquip(int equipId) {
+    _equipId = equipId;
+    _itemBg->SetSprite(Items().EquipLevelSprite(equipId));
+    _itemImage->SetSprite(Items().EquipItemUISprite(equipId));
+    _itemBg->GetNode().SetActive(true);
+    _duanzaoWindow->ItemWindowHide();
+}
+
+}  // namespace kelvarin
