@@ -49,6 +49,7 @@ void PiecePanel::Bind(DuanzaoWindow& duanzaoWindow, std::string_view piece) {
     _duanzaoWindow = &duanzaoWindow;
     _itemBg = &Get<Image>(fmt::format("{}/Item", piece));
     _itemImage = &Get<Image>(fmt::format("{}/Item/Image", piece));
+    _name = &Get<Text>("Name");
     _desc = &Get<Text>("Desc");
     _cost.Bind(*this);
     _btn = &At("Btn");
@@ -74,6 +75,7 @@ void PiecePanel::SelectEquip(int equipId) {
 
 void PiecePanel::Refresh() {
     _itemBg->GetNode().SetActive(false);
+    _name->GetNode().SetActive(false);
     _desc->GetNode().SetActive(false);
     _cost.SetActive(false);
     _btn->SetActive(false);
@@ -84,6 +86,8 @@ void PiecePanel::Refresh() {
     _itemBg->SetSprite(Items().EquipLevelSprite(_equipId));
     _itemImage->SetSprite(Items().EquipItemUISprite(_equipId));
     _itemBg->GetNode().SetActive(true);
+    _name->SetText(PieceName(*piece));
+    _name->GetNode().SetActive(true);
     _desc->GetNode().SetActive(true);
 
     const int step = Step(*piece);
@@ -94,6 +98,10 @@ void PiecePanel::Refresh() {
     const int rate = Rate(row, step);
     _desc->SetText(fmt::format("成功率 <color={}>{}</color> %", rate >= 80 ? "green" : "red", rate));
     _cost.Show(row, Tiekuang(row, step));
+}
+
+std::string PiecePanel::PieceName(const EquipItem& piece) const {
+    return Items().ItemName(piece.itemId) + Items().QianghuaText(piece);
 }
 
 void PiecePanel::Click() {
@@ -168,6 +176,10 @@ int Dakong::Tiekuang(const QianghuaData& row, int step) const {
 
 int Dakong::Rate(const QianghuaData& row, int step) const {
     return Duanzao().GetDakongSuccessRate(row.rate, step);
+}
+
+std::string Dakong::PieceName(const EquipItem& piece) const {
+    return fmt::format("{}（{} / {} 孔）", PiecePanel::PieceName(piece), piece.slotDatas.size(), StepMax());
 }
 
 void Dakong::Attempt(int /*step*/, int rate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "city/forge/DuanzaoWindow.h"
@@ -56,6 +57,8 @@ protected:
     virtual void OpenPicker() const = 0;
     /// What the panel shows whether a piece is chosen or not.
     virtual void RefreshOwn() {}
+    /// The line under the piece.
+    virtual std::string PieceName(const EquipItem& piece) const;
     /// The stone and the iron ore are spent; the attempt comes off with `rate` percent.
     virtual void Attempt(int step, int rate) = 0;
 
@@ -66,6 +69,7 @@ private:
 
     Image* _itemBg = nullptr;
     Image* _itemImage = nullptr;
+    Text* _name = nullptr;
     Text* _desc = nullptr;
     StoneCost _cost;
     Node* _btn = nullptr;
@@ -108,6 +112,7 @@ private:
     std::string_view AtMax() const override { return "装备孔槽已达上限"; }
     std::string_view RefusedAtMax() const override { return "装备孔槽已达上限"; }
     void OpenPicker() const override { _duanzaoWindow->DakongItemShow(); }
+    std::string PieceName(const EquipItem& piece) const override;
     void Attempt(int step, int rate) override;
 };
 

@@ -29,6 +29,7 @@ void Zaichu::Init(DuanzaoWindow& duanzaoWindow) {
     _duanzaoWindow = &duanzaoWindow;
     _itemBg = &Get<Image>("ZaichuItem/Item");
     _itemImage = &Get<Image>("ZaichuItem/Item/Image");
+    _name = &Get<Text>("Name");
     _desc = &Get<Text>("Desc");
     _noSlot = &At("AttrBox/NoSlot");
     for (std::size_t index = 0; index < _slots.size(); ++index) {
@@ -64,12 +65,14 @@ void Zaichu::Refresh() {
     for (Slot* slot : _slots) slot->Hide();
     const EquipItem* piece = Items().equipItems.contains(_equipId) ? Items().GetEquipItem(_equipId) : nullptr;
     _noSlot->SetActive(piece && piece->slotDatas.empty());
+    _name->GetNode().SetActive(piece);
     if (!piece) {
         _desc->SetText("请选择镶嵌宝石的武器");
         _itemImage->GetNode().SetActive(false);
         return;
     }
     _desc->SetText("请选择需要摘除的宝石");
+    _name->SetText(Items().ItemName(piece->itemId) + Items().QianghuaText(*piece));
     _itemBg->SetSprite(Items().EquipLevelSprite(_equipId));
     _itemImage->SetSprite(Items().EquipItemUISprite(_equipId));
     _itemBg->GetNode().SetActive(true);

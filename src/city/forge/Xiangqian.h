@@ -28,6 +28,7 @@ private:
     int _equipId = 0;
     Image* _itemBg = nullptr;
     Image* _itemImage = nullptr;
+    Text* _name = nullptr;
     Text* _desc = nullptr;
     /// Says that the chosen piece has no socket yet.
     Node* _noSlot = nullptr;
