@@ -1,26 +1,13 @@
 #include "city/ForgeTest.h"
 
 #include "city/forge/DuanzaoWindow.h"
-#include "data/rewards/VantorManager.h"
-#include "platform/Platform.h"
+#include "support/PayingVideos.h"
 #include "widgets/ItemItem.h"
 
 namespace kelvarin {
 namespace {
 
 using enum ItemLevel;
-
-/// A video service that pays when the test says so.
-class FakeVideos : public RewardedVideo {
-public:
-    int shown = 0;
-    void Start(std::string_view, std::string_view) override {}
-    void SetDebugLog(bool) override {}
-    void Load(std::string_view, const Extras&) override {}
-    bool IsReady(std::string_view) const override { return true; }
-    void Show(std::string_view) override { ++shown; }
-    void Reward() const { onRewarded.Emit(VideoInfo{}); }
-};
 
 TEST_F(ForgeTest, TheTabsAndTheArrowsGoRoundAndTheGemTabShowsTheSockets) {
     OpenForge();
@@ -110,63 +97,94 @@ TEST_F(ForgeTest, ThePickerLaysOutWholeRowsAndListsWornPiecesFirstWhenAsked) {
     EXPECT_EQ(Game().player->wuqi, worn);
 }
 
-TEST_F(ForgeTest, StrengtheningShowsTheOddsAndTheCostOfTheNextLevel) {
+TEST_F(ForgeTest, BothAnvilsShowTheOddsAndTheCostOfTheNextStep) {
     const struct {
+        std::string_view tab, panel;
         ItemLevel quality;
-        int level, tiekuang, stones;
+        int level, sockets, tiekuang, stones;
         std::string desc, stone, iron;
     } cases[] = {
-        {普通, 0, 500, 0, "成功率 <color=red>60</color> %", "<color=Red>0</color> / 1",
+        {"QianghuaBtn", "Qianghua", 普通, 0, 0, 500, 0, "成功率 <color=red>60</color> %", "<color=Red>0</color> / 1",
          "<color=Green>500</color> / 500"},
-        {高级, 4, 3499, 2, "成功率 <color=green>80</color> %", "<color=Green>2</color> / 1",
-         "<color=Red>3499</color> / 3500"},
-        {高级, 5, 12345, 1, "成功率 <color=red>75</color> %", "<color=Green>1</color> / 1",
-         "<color=Green>1.2w</color> / 4200"},
-        {稀有, 19, 0, 999'999'999, "成功率 <color=red>3</color> %", "<color=Green>999999999</color> / 1",
-         "<color=Red>0</color> / 1.6w"},
+        {"QianghuaBtn", "Qianghua", 高级, 4, 0, 3499, 2, "成功率 <color=green>80</color> %",
+         "<color=Green>2</color> / 1", "<color=Red>3499</color> / 3500"},
+        {"QianghuaBtn", "Qianghua", 高级, 5, 0, 12345, 1, "成功率 <color=red>75</color> %",
+         "<color=Green>1</color> / 1", "<color=Green>1.2w</color> / 4200"},
+        {"QianghuaBtn", "Qianghua", 稀有, 19, 0, 0, 999'999'999, "成功率 <color=red>3</color> %",
+         "<color=Green>999999999</color> / 1", "<color=Red>0</color> / 1.6w"},
+        {"DakongBtn", "Dakong", 普通, 20, 0, 1000, 0, "成功率 <color=green>80</color> %", "<color=Red>0</color> / 1",
+         "<color=Green>1000</color> / 1000"},
+        {"DakongBtn", "Dakong", 普通, 0, 1, 1999, 0, "成功率 <color=red>72</color> %", "<color=Red>0</color> / 1",
+         "<color=Red>1999</color> / 2000"},
+        {"DakongBtn", "Dakong", 高级, 0, 2, 4500, 0, "成功率 <color=green>80</color> %", "<color=Red>0</color> / 1",
+         "<color=Green>4500</color> / 4500"},
+        {"DakongBtn", "Dakong", 稀有, 0, 1, 4000, 0, "成功率 <color=red>67</color> %", "<color=Red>0</color> / 1",
+         "<color=Green>4000</color> / 4000"},
+        {"DakongBtn", "Dakong", 高级, 0, 4, 7500, 1, "成功率 <color=red>40</color> %", "<color=Green>1</color> / 1",
+         "<color=Green>7500</color> / 7500"},
+        // At the top there is nothing more to offer.
+        {"QianghuaBtn", "Qianghua", 传说, 20, 0, 0, 0, "已强化到最高等级！", "", ""},
+        {"DakongBtn", "Dakong", 普通, 0, 5, 0, 0, "装备孔槽已达上限", "", ""},
     };
-    constexpr int stoneOf[] = {20010, 20011, 20012, 20013, 20014, 20015};
+    constexpr int strengthening[] = {20010, 20011, 20012, 20013, 20014, 20015};
+    constexpr int punching[] = {20000, 20001, 20002, 20003, 20004, 20005};
     OpenForge();
     for (const auto& c : cases) {
         Game().items.clear();
-        AddPiece(10001, c.quality, 0, {}, c.level);
-        if (c.stones > 0) AddStack(stoneOf[Index(c.quality)], c.stones);
+        AddPiece(10001, c.quality, c.sockets, {}, c.level);
+        const int stone = (c.panel == "Qianghua" ? strengthening : punching)[Index(c.quality)];
+        if (c.stones > 0) AddStack(stone, c.stones);
         Game().tiekuang = c.tiekuang;
-        Tab("QianghuaBtn");
-        Choose("Qianghua", 0);
-        EXPECT_EQ(Raw(Panel("Qianghua", "Desc")), c.desc) << c.level;
-        EXPECT_EQ(Raw(Panel("Qianghua", "CailiaoContent/Cailiao/Count")), c.stone) << c.level;
-        EXPECT_EQ(Raw(Panel("Qianghua", "CailiaoContent/Hunshi/Count")), c.iron) << c.level;
-        EXPECT_TRUE(Visible(Panel("Qianghua", "Btn")));
+        Tab(c.tab);
+        Choose(c.panel, 0);
+        const std::string_view at = c.desc;
+        EXPECT_EQ(Raw(Panel(c.panel, "Desc")), c.desc);
+        EXPECT_EQ(Visible(Panel(c.panel, "Btn")), !c.iron.empty()) << at;
+        EXPECT_EQ(Visible(Panel(c.panel, "CailiaoContent")), !c.iron.empty()) << at;
+        if (c.iron.empty()) continue;
+        EXPECT_EQ(Raw(Panel(c.panel, "CailiaoContent/Cailiao/Count")), c.stone) << at;
+        EXPECT_EQ(Raw(Panel(c.panel, "CailiaoContent/Hunshi/Count")), c.iron) << at;
     }
-
-    Game().items.clear();
-    AddPiece(10001, 传说, 0, {}, 20);
-    Tab("QianghuaBtn");
-    Choose("Qianghua", 0);
-    EXPECT_EQ(Reads(Panel("Qianghua", "Desc")), "已强化到最高等级！");
-    EXPECT_FALSE(Visible(Panel("Qianghua", "CailiaoContent")));
-    EXPECT_FALSE(Visible(Panel("Qianghua", "Btn")));
 }
 
-TEST_F(ForgeTest, AStrengtheningIsRefusedInOrderWithNothingSpentAndThenPaysForItsAttempt) {
+TEST_F(ForgeTest, BothAnvilsRefuseInOrderWithNothingSpent) {
+    const struct {
+        std::string_view tab, panel;
+        int stone, tiekuang, tiekuangAtTop;
+        std::string_view noStone, atTop;
+        void (*toTop)(EquipItem& piece);
+    } anvils[] = {
+        {"QianghuaBtn", "Qianghua", 20011, 700, 700 * 21, "强化石数量不足", "已强化到最高等级",
+         [](EquipItem& piece) { piece.qianghuaLevel = 20; }},
+        {"DakongBtn", "Dakong", 20001, 1500, 1500 * 6, "打孔石数量不足", "装备孔槽已达上限",
+         [](EquipItem& piece) { piece.slotDatas.resize(5); }},
+    };
+    OpenForge();
+    for (const auto& anvil : anvils) {
+        Game().items.clear();
+        const int piece = AddPiece(10001, 高级);
+        Game().tiekuang = anvil.tiekuang - 1;
+        Tab(anvil.tab);
+        Choose(anvil.panel, 0);
+        EXPECT_EQ(Press(anvil.panel), anvil.noStone);
+        AddStack(anvil.stone, 1);
+        EXPECT_EQ(Press(anvil.panel), "铁矿数量不足");
+        // Reached meanwhile: the price is that of the step the piece stands at now.
+        anvil.toTop(*Items().GetEquipItem(piece));
+        Game().tiekuang = anvil.tiekuangAtTop;
+        EXPECT_EQ(Press(anvil.panel), anvil.atTop);
+        EXPECT_EQ(Game().ItemCount(anvil.stone), 1) << anvil.panel;
+        EXPECT_EQ(Game().tiekuang, anvil.tiekuangAtTop) << anvil.panel;
+    }
+    EXPECT_EQ(Game().qianghuaCount, 0);
+}
+
+TEST_F(ForgeTest, AStrengtheningPaysForItsAttempt) {
     const int piece = AddPiece(10001, 高级);
-    Game().tiekuang = 699;
+    AddStack(20011, 1);
+    Game().tiekuang = 700;
     OpenForge();
     Choose("Qianghua", 0);
-    EXPECT_EQ(Press("Qianghua"), "强化石数量不足");
-    AddStack(20011, 1);
-    EXPECT_EQ(Press("Qianghua"), "铁矿数量不足");
-    // Reached meanwhile; the price is that of the level the piece has now.
-    Items().GetEquipItem(piece)->qianghuaLevel = 20;
-    Game().tiekuang = 700 * 21;
-    EXPECT_EQ(Press("Qianghua"), "已强化到最高等级");
-    EXPECT_EQ(Game().ItemCount(20011), 1);
-    EXPECT_EQ(Game().tiekuang, 700 * 21);
-    EXPECT_EQ(Game().qianghuaCount, 0);
-
-    Items().GetEquipItem(piece)->qianghuaLevel = 0;
-    Game().tiekuang = 700;
     EXPECT_THAT(Press("Qianghua"), HasSubstr("强化成功\n\nlv0 => lv1"));
     EXPECT_EQ(Level(piece), 1);
     EXPECT_EQ(Game().ItemCount(20011), 0);
@@ -174,6 +192,30 @@ TEST_F(ForgeTest, AStrengtheningIsRefusedInOrderWithNothingSpentAndThenPaysForIt
     EXPECT_EQ(Game().qianghuaCount, 1);
     EXPECT_EQ(Raw(Panel("Qianghua", "Desc")), "成功率 <color=green>95</color> %");
     EXPECT_EQ(Raw(Panel("Qianghua", "CailiaoContent/Hunshi/Count")), "<color=Red>0</color> / 1400");
+}
+
+TEST_F(ForgeTest, APunchPaysWhetherItHoldsOrNot) {
+    const int sure = AddPiece(10001, 高级, 4);
+    const int failing = AddPiece(10001, 珍贵);
+    AddStack(20001, 1);
+    Game().tiekuang = 7500;
+    OpenForge();
+    Tab("DakongBtn");
+    Choose("Dakong", 0);
+    const std::string said = Press("Dakong");
+    EXPECT_THAT(said, testing::AnyOf("打孔成功", "打孔失败"));
+    EXPECT_EQ(Sockets(sure), said == "打孔成功" ? 5 : 4);
+    EXPECT_FALSE(Game().HasItem(20001));
+    EXPECT_EQ(Game().tiekuang, 0);
+
+    AddStack(20003, 1);
+    Game().tiekuang = 100;
+    Tab("DakongBtn");
+    Choose("Dakong", 1);
+    EXPECT_EQ(Press("Dakong"), "打孔失败");
+    EXPECT_EQ(Sockets(failing), 0);
+    EXPECT_FALSE(Game().HasItem(20003));
+    EXPECT_EQ(Game().tiekuang, 0);
 }
 
 TEST_F(ForgeTest, TheCharmIsSpentOnEveryProtectedAttemptAndOnlyThen) {
@@ -274,73 +316,6 @@ TEST_F(ForgeTest, ASecondTapInTheSameFramePaysForItsOwnAttemptOnly) {
     DoubleTap(Panel("Dakong", "Btn"));
     EXPECT_EQ(Sockets(piece), 1);
     EXPECT_EQ(Game().tiekuang, 10000 - 1500);
-}
-
-TEST_F(ForgeTest, PunchingShowsTheOddsAndTheCostOfTheNextSocket) {
-    const struct {
-        ItemLevel quality;
-        int sockets, tiekuang;
-        std::string desc, iron;
-    } cases[] = {
-        {普通, 0, 1000, "成功率 <color=green>80</color> %", "<color=Green>1000</color> / 1000"},
-        {普通, 1, 1999, "成功率 <color=red>72</color> %", "<color=Red>1999</color> / 2000"},
-        {高级, 2, 4500, "成功率 <color=green>80</color> %", "<color=Green>4500</color> / 4500"},
-        {稀有, 1, 4000, "成功率 <color=red>67</color> %", "<color=Green>4000</color> / 4000"},
-        {高级, 4, 7500, "成功率 <color=red>40</color> %", "<color=Green>7500</color> / 7500"},
-    };
-    OpenForge();
-    for (const auto& c : cases) {
-        Game().items.clear();
-        AddPiece(10001, c.quality, c.sockets);
-        Game().tiekuang = c.tiekuang;
-        Tab("DakongBtn");
-        Choose("Dakong", 0);
-        EXPECT_EQ(Raw(Panel("Dakong", "Desc")), c.desc) << c.sockets;
-        EXPECT_EQ(Raw(Panel("Dakong", "CailiaoContent/Hunshi/Count")), c.iron) << c.sockets;
-        EXPECT_EQ(Raw(Panel("Dakong", "CailiaoContent/Cailiao/Count")), "<color=Red>0</color> / 1") << c.sockets;
-    }
-
-    Game().items.clear();
-    AddPiece(10001, 普通, 5);
-    Tab("DakongBtn");
-    Choose("Dakong", 0);
-    EXPECT_EQ(Reads(Panel("Dakong", "Desc")), "装备孔槽已达上限");
-    EXPECT_FALSE(Visible(Panel("Dakong", "CailiaoContent")));
-    EXPECT_FALSE(Visible(Panel("Dakong", "Btn")));
-}
-
-TEST_F(ForgeTest, APunchIsRefusedInOrderAndPaysWhetherItHoldsOrNot) {
-    const int sure = AddPiece(10001, 高级, 4);
-    const int failing = AddPiece(10001, 珍贵);
-    Game().tiekuang = 7499;
-    OpenForge();
-    Tab("DakongBtn");
-    Choose("Dakong", 0);
-    EXPECT_EQ(Press("Dakong"), "打孔石数量不足");
-    AddStack(20001, 3);
-    EXPECT_EQ(Press("Dakong"), "铁矿数量不足");
-    Items().Dakong(sure);
-    Game().tiekuang = 1500 * 6;
-    EXPECT_EQ(Press("Dakong"), "装备孔槽已达上限");
-    EXPECT_EQ(Game().ItemCount(20001), 3);
-    EXPECT_EQ(Game().tiekuang, 1500 * 6);
-
-    Items().GetEquipItem(sure)->slotDatas.resize(4);
-    Game().tiekuang = 7500;
-    const std::string said = Press("Dakong");
-    EXPECT_THAT(said, testing::AnyOf("打孔成功", "打孔失败"));
-    EXPECT_EQ(Sockets(sure), said == "打孔成功" ? 5 : 4);
-    EXPECT_EQ(Game().ItemCount(20001), 2);
-    EXPECT_EQ(Game().tiekuang, 0);
-
-    AddStack(20003, 1);
-    Game().tiekuang = 100;
-    Tab("DakongBtn");
-    Choose("Dakong", 1);
-    EXPECT_EQ(Press("Dakong"), "打孔失败");
-    EXPECT_EQ(Sockets(failing), 0);
-    EXPECT_EQ(Game().ItemCount(20003), 0);
-    EXPECT_EQ(Game().tiekuang, 0);
 }
 
 TEST_F(ForgeTest, TheGemTabShowsThePiecesSocketsAndOpensTheRightWindow) {
@@ -514,10 +489,7 @@ TEST_F(ForgeTest, TheVideoRemovalGivesTheGemBackOnceATenthOfASecondLater) {
 
     // A video whose service says twice that it paid.
     Game().ToVip(false);
-    auto fake = std::make_unique<FakeVideos>();
-    FakeVideos& videos = *fake;
-    Platform::Get().videos = std::move(fake);
-    Videos().LoadRewardAD();
+    PayingVideos& videos = PayingVideos::Install();
     Items().Xiangqian(piece, 20090, 0);
     Events().Emit(EventText::BaoshiZaichu);
     Drive::Tap(Panel("Zaichu", "AttrBox/Slot1"));

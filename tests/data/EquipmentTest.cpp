@@ -7,6 +7,22 @@ namespace kelvarin {
 namespace {
 
 using EquipmentTest = RulesTest;
+
+/// A holding of stones and gems and soul stones, what combining leaves of them by quality, and what the player is told.
+struct Combination {
+    std::vector<ItemCollection> held;
+    int hunshi;
+    ByLevel<int> left;
+    int hunshiLeft;
+    std::string message;
+};
+
+/// How many stones and gems the inventory holds of each quality.
+ByLevel<int> HeldByLevel() {
+    ByLevel<int> held{};
+    for (const ItemCollection& entry : Game().items) held[Index(Items().GetItemLevel(entry))] += entry.count;
+    return held;
+}
 using enum ItemLevel;
 using enum ItemType;
 using testing::_;
@@ -228,13 +244,7 @@ TEST_F(EquipmentTest, SocketsArePunchedUpToFiveAndTakeGems) {
 }
 
 TEST_F(EquipmentTest, CombiningGoesOnWithItsResultsUntilSomethingStopsIt) {
-    const struct {
-        std::vector<ItemCollection> held;
-        int hunshi;
-        ByLevel<int> left;
-        int hunshiLeft;
-        std::string message;
-    } cases[] = {
+    const Combination cases[] = {
         {{{20020, 宝石, 0, 8}}, 100, {2, 2}, 80, "toast: 宝石合成成功"},
         {{{20020, 宝石, 0, 4}, {20000, 打孔, 0, 1}, {20010, 强化, 0, 4}}, 100, {0, 0, 1}, 60, "toast: 宝石合成成功"},
         {{{20020, 宝石, 0, 6}}, 12, {3, 1}, 2, "dialog: 魂石数量不足"},
@@ -245,9 +255,7 @@ TEST_F(EquipmentTest, CombiningGoesOnWithItsResultsUntilSomethingStopsIt) {
         Game().items = c.held;
         Game().hunshi = c.hunshi;
         Items().HechengBaoshiAll(true);
-        ByLevel<int> left{};
-        for (const ItemCollection& entry : Game().items) left[Index(Items().GetItemLevel(entry))] += entry.count;
-        EXPECT_EQ(left, c.left) << &c - cases;
+        EXPECT_EQ(HeldByLevel(), c.left) << &c - cases;
         EXPECT_EQ(Game().hunshi, c.hunshiLeft);
         EXPECT_THAT(heard.Take(), ElementsAre(c.message));
     }
@@ -261,13 +269,7 @@ TEST_F(EquipmentTest, CombiningGoesOnWithItsResultsUntilSomethingStopsIt) {
 }
 
 TEST_F(EquipmentTest, CombiningOnceTakesTheFirstThreeOfTheLowestQualityThatHasThree) {
-    const struct {
-        std::vector<ItemCollection> held;
-        int hunshi;
-        ByLevel<int> left;
-        int hunshiLeft;
-        std::string message;
-    } cases[] = {
+    const Combination cases[] = {
         // Two gems and a socket stone go together, in the inventory's order; the higher quality waits.
         {{{20020, 宝石, 0, 2}, {20010, 强化, 0, 1, true}, {20000, 打孔, 0, 2}, {20021, 宝石, 0, 3}},
          10,
@@ -283,9 +285,7 @@ TEST_F(EquipmentTest, CombiningOnceTakesTheFirstThreeOfTheLowestQualityThatHasTh
         Game().items = c.held;
         Game().hunshi = c.hunshi;
         const std::optional<int> made = Items().HechengBaoshiOne();
-        ByLevel<int> left{};
-        for (const ItemCollection& entry : Game().items) left[Index(Items().GetItemLevel(entry))] += entry.count;
-        EXPECT_EQ(left, c.left) << &c - cases;
+        EXPECT_EQ(HeldByLevel(), c.left) << &c - cases;
         EXPECT_EQ(Game().hunshi, c.hunshiLeft) << &c - cases;
         const std::vector<std::string> said = heard.Take();
         ASSERT_EQ(said.size(), 1u);

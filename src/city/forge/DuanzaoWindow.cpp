@@ -3,7 +3,10 @@
 #include "city/forge/Hecheng.h"
 #include "city/forge/PiecePanels.h"
 #include "city/forge/Xiangqian.h"
+#include "data/items/ItemManager.h"
 #include "data/player/GameManager.h"
+#include "dialogs/DialogManager.h"
+#include "engine/ui/Button.h"
 #include "widgets/ItemItem.h"
 #include "widgets/Tabs.h"
 
@@ -15,6 +18,44 @@ constexpr std::string_view noPiece = "没有可选的装备：探索、挑战和
 constexpr std::string_view noGem = "仓库里没有宝石：探索、挑战和合成都能获得";
 
 }  // namespace
+
+void PieceTab::BindPiece(DuanzaoWindow& duanzaoWindow, std::string_view piece, void (DuanzaoWindow::*picker)()) {
+    _duanzaoWindow = &duanzaoWindow;
+    _itemBg = &Get<Image>(fmt::format("{}/Item", piece));
+    _itemImage = &Get<Image>(fmt::format("{}/Item/Image", piece));
+    _name = &Get<Text>("Name");
+    Get<Button>("SelectBtn").onClick.Add([this, picker] { (_duanzaoWindow->*picker)(); });
+    Get<Button>(piece).onClick.Add([this] {
+        if (_equipId > 0) Dialogs().OnlyEquipItemDialog(_equipId, false, false);
+    });
+}
+
+void PieceTab::Show() {
+    _equipId = 0;
+    Refresh();
+    DuanzaoPanel::Show();
+}
+
+void PieceTab::SelectEquip(int equipId) {
+    _equipId = equipId;
+    Refresh();
+    _duanzaoWindow->ItemWindowHide();
+}
+
+const EquipItem* PieceTab::ShowPiece() {
+    const auto found = Items().equipItems.find(_equipId);
+    const EquipItem* piece = found == Items().equipItems.end() ? nullptr : &found->second;
+    for (Node* part : {&_itemBg->GetNode(), &_itemImage->GetNode(), &_name->GetNode()}) part->SetActive(piece);
+    if (!piece) return nullptr;
+    _itemBg->SetSprite(Items().EquipLevelSprite(_equipId));
+    _itemImage->SetSprite(Items().EquipItemUISprite(_equipId));
+    _name->SetText(PieceName(*piece));
+    return piece;
+}
+
+std::string PieceTab::PieceName(const EquipItem& piece) const {
+    return Items().ItemName(piece.itemId) + Items().QianghuaText(piece);
+}
 
 void DuanzaoWindow::Init() {
     UICtrl::Init();

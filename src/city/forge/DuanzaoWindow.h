@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/items/ItemData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/UICtrl.h"
@@ -31,6 +33,32 @@ public:
 
 protected:
     DuanzaoWindow* _duanzaoWindow = nullptr;
+};
+
+/// A tab that works on one chosen piece: the picker that chooses it, and its frame with its picture and name, which a
+/// tap opens in detail. Every showing starts with nothing chosen.
+class PieceTab : public DuanzaoPanel {
+public:
+    void Show() override;
+    /// What the picker chose.
+    void SelectEquip(int equipId);
+    virtual void Refresh() = 0;
+
+protected:
+    /// `piece` is the child with the frame, and `picker` opens this tab's picker.
+    void BindPiece(DuanzaoWindow& duanzaoWindow, std::string_view piece, void (DuanzaoWindow::*picker)());
+    /// Shows the chosen piece, or no frame when there is none, and returns it. A piece that has gone meanwhile counts
+    /// as none.
+    const EquipItem* ShowPiece();
+    /// The line under the piece.
+    virtual std::string PieceName(const EquipItem& piece) const;
+
+    int _equipId = 0;
+
+private:
+    Image* _itemBg = nullptr;
+    Image* _itemImage = nullptr;
+    Text* _name = nullptr;
 };
 
 /// The forge: its four tabs (strengthening, punching sockets, setting and taking out gems, combining them), and what

@@ -11,15 +11,29 @@ namespace kelvarin {
 
 namespace {
 
+constexpr AnvilRules qianghuaRules{
+    .step = [](const EquipItem& piece) { return piece.qianghuaLevel; },
+    .stepMax = DuanzaoManager::qianghuaMax,
+    .row = &DuanzaoManager::GetQianghuaData,
+    .tiekuang = &DuanzaoManager::QianghuaTiekuang,
+    .rate = &DuanzaoManager::QianghuaRate,
+    .atMax = "已强化到最高等级！",
+    .refusedAtMax = "已强化到最高等级",
+};
+
+constexpr AnvilRules dakongRules{
+    .step = [](const EquipItem& piece) { return static_cast<int>(piece.slotDatas.size()); },
+    .stepMax = DuanzaoManager::slotMax,
+    .row = &DuanzaoManager::GetDakongData,
+    .tiekuang = &DuanzaoManager::DakongTiekuangCount,
+    .rate = &DuanzaoManager::GetDakongSuccessRate,
+    .atMax = "装备孔槽已达上限",
+    .refusedAtMax = "装备孔槽已达上限",
+};
+
 /// "Green" or "Red", as the forge writes whether the player has enough.
 std::string_view Enough(bool enough) {
     return enough ? "Green" : "Red";
-}
-
-/// The piece, or none when nothing is chosen or the piece has gone meanwhile.
-const EquipItem* Chosen(int equipId) {
-    const auto piece = Items().equipItems.find(equipId);
-    return piece == Items().equipItems.end() ? nullptr : &piece->second;
 }
 
 }  // namespace
@@ -45,78 +59,52 @@ void StoneCost::Show(const QianghuaData& row, int tiekuang) {
                                      Game().TiekuangText(), GameUtils::FormatValue(tiekuang)));
 }
 
-void PiecePanel::Bind(DuanzaoWindow& duanzaoWindow, std::string_view piece) {
-    _duanzaoWindow = &duanzaoWindow;
-    _itemBg = &Get<Image>(fmt::format("{}/Item", piece));
-    _itemImage = &Get<Image>(fmt::format("{}/Item/Image", piece));
-    _name = &Get<Text>("Name");
+void PiecePanel::Bind(DuanzaoWindow& duanzaoWindow, std::string_view piece, void (DuanzaoWindow::*picker)(),
+                      const AnvilRules& rules) {
+    BindPiece(duanzaoWindow, piece, picker);
+    _rules = &rules;
     _desc = &Get<Text>("Desc");
     _cost.Bind(*this);
     _btn = &At("Btn");
-    Get<Button>("SelectBtn").onClick.Add([this] { OpenPicker(); });
-    Get<Button>(piece).onClick.Add([this] {
-        if (_equipId > 0) Dialogs().OnlyEquipItemDialog(_equipId, false, false);
-    });
     Get<Button>("Btn").onClick.Add(this, &PiecePanel::Click);
     Hide();
 }
 
-void PiecePanel::Show() {
-    _equipId = 0;
-    Refresh();
-    DuanzaoPanel::Show();
-}
-
-void PiecePanel::SelectEquip(int equipId) {
-    _equipId = equipId;
-    Refresh();
-    _duanzaoWindow->ItemWindowHide();
-}
-
 void PiecePanel::Refresh() {
-    _itemBg->GetNode().SetActive(false);
-    _name->GetNode().SetActive(false);
     _desc->GetNode().SetActive(false);
     _cost.SetActive(false);
     _btn->SetActive(false);
     RefreshOwn();
-
-    const EquipItem* piece = Chosen(_equipId);
+    const EquipItem* piece = ShowPiece();
     if (!piece) return;
-    _itemBg->SetSprite(Items().EquipLevelSprite(_equipId));
-    _itemImage->SetSprite(Items().EquipItemUISprite(_equipId));
-    _itemBg->GetNode().SetActive(true);
-    _name->SetText(PieceName(*piece));
-    _name->GetNode().SetActive(true);
     _desc->GetNode().SetActive(true);
 
-    const int step = Step(*piece);
-    if (step >= StepMax()) return _desc->SetText(AtMax());
+    const int step = _rules->step(*piece);
+    if (step >= _rules->stepMax) return _desc->SetText(_rules->atMax);
     _cost.SetActive(true);
     _btn->SetActive(true);
-    const QianghuaData& row = Row(piece->itemLevel);
-    const int rate = Rate(row, step);
+    const DuanzaoManager& duanzao = Duanzao();
+    const QianghuaData& row = (duanzao.*_rules->row)(piece->itemLevel);
+    const int rate = (duanzao.*_rules->rate)(row.rate, step);
     _desc->SetText(fmt::format("成功率 <color={}>{}</color> %", rate >= 80 ? "green" : "red", rate));
-    _cost.Show(row, Tiekuang(row, step));
-}
-
-std::string PiecePanel::PieceName(const EquipItem& piece) const {
-    return Items().ItemName(piece.itemId) + Items().QianghuaText(piece);
+    _cost.Show(row, (duanzao.*_rules->tiekuang)(row.tiekuangCount, step));
 }
 
 void PiecePanel::Click() {
     // Everything is asked again at each tap, so a tap that comes before the panel shows the last one's outcome pays
     // only when it could pay by itself.
-    const EquipItem* piece = Chosen(_equipId);
-    if (!piece) return;
-    const int step = Step(*piece);
-    const QianghuaData& row = Row(piece->itemLevel);
-    const int tiekuang = Tiekuang(row, step);
-    const int rate = Rate(row, step);
+    const auto found = Items().equipItems.find(_equipId);
+    if (found == Items().equipItems.end()) return;
+    const EquipItem& piece = found->second;
+    const DuanzaoManager& duanzao = Duanzao();
+    const int step = _rules->step(piece);
+    const QianghuaData& row = (duanzao.*_rules->row)(piece.itemLevel);
+    const int tiekuang = (duanzao.*_rules->tiekuang)(row.tiekuangCount, step);
+    const int rate = (duanzao.*_rules->rate)(row.rate, step);
 
     if (Game().ItemCount(row.itemId) <= 0) return Dialogs().Dialog(Items().ItemName(row.itemId) + "数量不足");
     if (Game().tiekuang < tiekuang) return Dialogs().Dialog("铁矿数量不足");
-    if (step >= StepMax()) return Dialogs().Dialog(RefusedAtMax());
+    if (step >= _rules->stepMax) return Dialogs().Dialog(_rules->refusedAtMax);
 
     Game().RemoveItem(row.itemId, 1);
     Game().AddResource(ResourceType::铁矿, -tiekuang);
@@ -128,15 +116,7 @@ void Qianghua::Init(DuanzaoWindow& duanzaoWindow) {
     _useQianghuaText = &Get<Text>("QianghuaHufu/Toggle/Label");
     _useQianghua->onValueChanged.Add([](bool on) { Game().useQianghua = on; });
     Get<Button>("Icon").onClick.Add([] { Dialogs().Dialog("强化失败有一定几率使装备强化等级下降"); });
-    Bind(duanzaoWindow, "QianghuaItem");
-}
-
-int Qianghua::Tiekuang(const QianghuaData& row, int step) const {
-    return Duanzao().QianghuaTiekuang(row.tiekuangCount, step);
-}
-
-int Qianghua::Rate(const QianghuaData& row, int step) const {
-    return Duanzao().QianghuaRate(row.rate, step);
+    Bind(duanzaoWindow, "QianghuaItem", &DuanzaoWindow::QianghuaItemShow, qianghuaRules);
 }
 
 void Qianghua::RefreshOwn() {
@@ -150,16 +130,16 @@ void Qianghua::Attempt(int step, int rate) {
     if (isProtected) game.RemoveItem(ItemIds::Charm, 1);
 
     const auto level = [this] { return Items().GetEquipItem(_equipId)->qianghuaLevel; };
+    const std::string failed = GameUtils::Highlight("强化失败");
     if (GameUtils::IsInRate(rate)) {
         Items().Qianghua(_equipId, 1);
         Dialogs().Prompt(fmt::format("强化成功\n\nlv{} => <color=green>lv{}</color>", step, level()));
         Achieves().Detection(AchieveType::强化等级, level());
     } else if (GameUtils::IsInRate(70) && !isProtected) {
         Items().Qianghua(_equipId, -1);
-        Dialogs().Prompt(
-            fmt::format("{}\n\nlv{} => <color=red>lv{}</color>", GameUtils::Highlight("强化失败"), step, level()));
+        Dialogs().Prompt(fmt::format("{}\n\nlv{} => <color=red>lv{}</color>", failed, step, level()));
     } else {
-        Dialogs().Prompt(GameUtils::Highlight("强化失败"));
+        Dialogs().Prompt(failed);
     }
     Refresh();
     Increase(game.qianghuaCount, 1);
@@ -167,19 +147,11 @@ void Qianghua::Attempt(int step, int rate) {
 }
 
 void Dakong::Init(DuanzaoWindow& duanzaoWindow) {
-    Bind(duanzaoWindow, "ForgeItem");
-}
-
-int Dakong::Tiekuang(const QianghuaData& row, int step) const {
-    return Duanzao().DakongTiekuangCount(row.tiekuangCount, step);
-}
-
-int Dakong::Rate(const QianghuaData& row, int step) const {
-    return Duanzao().GetDakongSuccessRate(row.rate, step);
+    Bind(duanzaoWindow, "ForgeItem", &DuanzaoWindow::DakongItemShow, dakongRules);
 }
 
 std::string Dakong::PieceName(const EquipItem& piece) const {
-    return fmt::format("{}（{} / {} 孔）", PiecePanel::PieceName(piece), piece.slotDatas.size(), StepMax());
+    return fmt::format("{}（{} / {} 孔）", PieceTab::PieceName(piece), piece.slotDatas.size(), _rules->stepMax);
 }
 
 void Dakong::Attempt(int /*step*/, int rate) {

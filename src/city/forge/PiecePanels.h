@@ -5,8 +5,6 @@
 
 #include "city/forge/DuanzaoWindow.h"
 #include "data/items/DuanzaoManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace kelvarin {
@@ -30,46 +28,39 @@ private:
     int _itemId = 0;
 };
 
+/// What an anvil counts on a piece, up to where, and what the next step of it costs and risks.
+struct AnvilRules {
+    /// The level of strengthening, or the number of sockets.
+    int (*step)(const EquipItem& piece);
+    int stepMax;
+    const QianghuaData& (DuanzaoManager::*row)(ItemLevel itemLevel) const;
+    int (DuanzaoManager::*tiekuang)(int tiekuangCount, int step) const;
+    int (DuanzaoManager::*rate)(int rate, int step) const;
+    /// What the panel says once the top is reached, and what a tap then is answered with.
+    std::string_view atMax;
+    std::string_view refusedAtMax;
+};
+
 /// A tab that works one chosen piece at the anvil, one attempt a tap: each attempt uses up a stone of the piece's
-/// quality and iron ore, and comes off by its odds. Strengthening and punching differ only in what they count, up to
-/// where, and what an attempt does.
-class PiecePanel : public DuanzaoPanel {
+/// quality and iron ore, and comes off by its odds. Strengthening and punching differ in their rules and in what an
+/// attempt does.
+class PiecePanel : public PieceTab {
 public:
-    /// Starts with nothing chosen.
-    void Show() override;
-    /// What the picker chose.
-    void SelectEquip(int equipId);
-    void Refresh();
+    void Refresh() override;
 
 protected:
-    /// `piece` is the child that holds the piece's frame.
-    void Bind(DuanzaoWindow& duanzaoWindow, std::string_view piece);
-
-    /// The level of strengthening, or the number of sockets.
-    virtual int Step(const EquipItem& piece) const = 0;
-    virtual int StepMax() const = 0;
-    virtual const QianghuaData& Row(ItemLevel itemLevel) const = 0;
-    virtual int Tiekuang(const QianghuaData& row, int step) const = 0;
-    virtual int Rate(const QianghuaData& row, int step) const = 0;
-    /// What the panel says at the top, and what a tap there is answered with.
-    virtual std::string_view AtMax() const = 0;
-    virtual std::string_view RefusedAtMax() const = 0;
-    virtual void OpenPicker() const = 0;
+    void Bind(DuanzaoWindow& duanzaoWindow, std::string_view piece, void (DuanzaoWindow::*picker)(),
+              const AnvilRules& rules);
     /// What the panel shows whether a piece is chosen or not.
     virtual void RefreshOwn() {}
-    /// The line under the piece.
-    virtual std::string PieceName(const EquipItem& piece) const;
     /// The stone and the iron ore are spent; the attempt comes off with `rate` percent.
     virtual void Attempt(int step, int rate) = 0;
 
-    int _equipId = 0;
+    const AnvilRules* _rules = nullptr;
 
 private:
     void Click();
 
-    Image* _itemBg = nullptr;
-    Image* _itemImage = nullptr;
-    Text* _name = nullptr;
     Text* _desc = nullptr;
     StoneCost _cost;
     Node* _btn = nullptr;
@@ -82,14 +73,6 @@ public:
     void Init(DuanzaoWindow& duanzaoWindow) override;
 
 private:
-    int Step(const EquipItem& piece) const override { return piece.qianghuaLevel; }
-    int StepMax() const override { return DuanzaoManager::qianghuaMax; }
-    const QianghuaData& Row(ItemLevel itemLevel) const override { return Duanzao().GetQianghuaData(itemLevel); }
-    int Tiekuang(const QianghuaData& row, int step) const override;
-    int Rate(const QianghuaData& row, int step) const override;
-    std::string_view AtMax() const override { return "已强化到最高等级！"; }
-    std::string_view RefusedAtMax() const override { return "已强化到最高等级"; }
-    void OpenPicker() const override { _duanzaoWindow->QianghuaItemShow(); }
     void RefreshOwn() override;
     void Attempt(int step, int rate) override;
 
@@ -104,14 +87,6 @@ public:
     void Init(DuanzaoWindow& duanzaoWindow) override;
 
 private:
-    int Step(const EquipItem& piece) const override { return static_cast<int>(piece.slotDatas.size()); }
-    int StepMax() const override { return DuanzaoManager::slotMax; }
-    const QianghuaData& Row(ItemLevel itemLevel) const override { return Duanzao().GetDakongData(itemLevel); }
-    int Tiekuang(const QianghuaData& row, int step) const override;
-    int Rate(const QianghuaData& row, int step) const override;
-    std::string_view AtMax() const override { return "装备孔槽已达上限"; }
-    std::string_view RefusedAtMax() const override { return "装备孔槽已达上限"; }
-    void OpenPicker() const override { _duanzaoWindow->DakongItemShow(); }
     std::string PieceName(const EquipItem& piece) const override;
     void Attempt(int step, int rate) override;
 };

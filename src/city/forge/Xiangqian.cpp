@@ -26,10 +26,7 @@ std::string GemTitle(int itemId) {
 }  // namespace
 
 void Zaichu::Init(DuanzaoWindow& duanzaoWindow) {
-    _duanzaoWindow = &duanzaoWindow;
-    _itemBg = &Get<Image>("ZaichuItem/Item");
-    _itemImage = &Get<Image>("ZaichuItem/Item/Image");
-    _name = &Get<Text>("Name");
+    BindPiece(duanzaoWindow, "ZaichuItem", &DuanzaoWindow::ZaichuItemShow);
     _desc = &Get<Text>("Desc");
     _noSlot = &At("AttrBox/NoSlot");
     for (std::size_t index = 0; index < _slots.size(); ++index) {
@@ -38,53 +35,24 @@ void Zaichu::Init(DuanzaoWindow& duanzaoWindow) {
         _slots[index]->Init();
         Get<Button>(path).onClick.Add([this, index] { SlotClick(static_cast<int>(index)); });
     }
-    Get<Button>("SelectBtn").onClick.Add([this] { _duanzaoWindow->ZaichuItemShow(); });
-    Get<Button>("ZaichuItem").onClick.Add([this] { EquipShow(); });
     Events().AddListener(EventText::BaoshiZaichu, {this, &Zaichu::Refresh});
     Hide();
 }
 
-void Zaichu::Show() {
-    _equipId = 0;
-    Refresh();
-    DuanzaoPanel::Show();
-}
-
-void Zaichu::SelectEquip(int equipId) {
-    _equipId = equipId;
-    Refresh();
-    _duanzaoWindow->ItemWindowHide();
-}
-
-void Zaichu::EquipShow() const {
-    if (_equipId > 0) Dialogs().OnlyEquipItemDialog(_equipId, false, false);
-}
-
 void Zaichu::Refresh() {
-    _itemBg->GetNode().SetActive(false);
     for (Slot* slot : _slots) slot->Hide();
-    const EquipItem* piece = Items().equipItems.contains(_equipId) ? Items().GetEquipItem(_equipId) : nullptr;
+    const EquipItem* piece = ShowPiece();
     _noSlot->SetActive(piece && piece->slotDatas.empty());
-    _name->GetNode().SetActive(piece);
-    if (!piece) {
-        _desc->SetText("请选择镶嵌宝石的武器");
-        _itemImage->GetNode().SetActive(false);
-        return;
-    }
-    _desc->SetText("请选择需要摘除的宝石");
-    _name->SetText(Items().ItemName(piece->itemId) + Items().QianghuaText(*piece));
-    _itemBg->SetSprite(Items().EquipLevelSprite(_equipId));
-    _itemImage->SetSprite(Items().EquipItemUISprite(_equipId));
-    _itemBg->GetNode().SetActive(true);
-    _itemImage->GetNode().SetActive(true);
+    _desc->SetText(piece ? "请选择需要摘除的宝石" : "请选择镶嵌宝石的武器");
+    if (!piece) return;
     for (std::size_t socket = 0; socket < piece->slotDatas.size() && socket < _slots.size(); ++socket)
         _slots[socket]->Show(piece->slotDatas[socket]);
 }
 
 void Zaichu::SlotClick(int slotIndex) const {
-    const EquipItem* piece = Items().equipItems.contains(_equipId) ? Items().GetEquipItem(_equipId) : nullptr;
-    if (!piece || slotIndex >= std::ssize(piece->slotDatas)) return;
-    if (piece->slotDatas[static_cast<std::size_t>(slotIndex)].itemId != 0)
+    const auto piece = Items().equipItems.find(_equipId);
+    if (piece == Items().equipItems.end() || slotIndex >= std::ssize(piece->second.slotDatas)) return;
+    if (piece->second.slotDatas[static_cast<std::size_t>(slotIndex)].itemId != 0)
         _duanzaoWindow->ZaichuWindowShow(_equipId, slotIndex);
     else
         _duanzaoWindow->XiangqianWindowShow(_equipId, slotIndex);
@@ -204,20 +172,9 @@ void ZaichuWindow::Zaichu(bool isPerfect) {
 }
 
 void Xiangqian::Init(DuanzaoWindow& duanzaoWindow) {
-    _duanzaoWindow = &duanzaoWindow;
-    _itemBg = &Get<Image>("XiangqianItem/Item");
-    _itemImage = &Get<Image>("XiangqianItem/Item/Image");
-    Get<Button>("SelectBtn").onClick.Add([this] { _duanzaoWindow->XiangqianEquipShow(); });
+    BindPiece(duanzaoWindow, "XiangqianItem", &DuanzaoWindow::XiangqianEquipShow);
     Get<Button>("BaoshiBtn").onClick.Add([this] { _duanzaoWindow->XiangqianItemShow(); });
     Hide();
-}
-
-void Xiangqian::SelectEquip(int equipId) {
-    _equipId = equipId;
-    _itemBg->SetSprite(Items().EquipLevelSprite(equipId));
-    _itemImage->SetSprite(Items().EquipItemUISprite(equipId));
-    _itemBg->GetNode().SetActive(true);
-    _duanzaoWindow->ItemWindowHide();
 }
 
 }  // namespace kelvarin

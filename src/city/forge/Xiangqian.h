@@ -13,22 +13,14 @@ class Slot;
 
 /// The forge's gem tab: the sockets of one chosen piece. An empty one opens the window that sets a gem in it, a
 /// filled one the window that takes its gem out.
-class Zaichu : public DuanzaoPanel {
+class Zaichu : public PieceTab {
 public:
     void Init(DuanzaoWindow& duanzaoWindow) override;
-    /// Starts with nothing chosen.
-    void Show() override;
-    void SelectEquip(int equipId);
-    void Refresh();
+    void Refresh() override;
 
 private:
     void SlotClick(int slotIndex) const;
-    void EquipShow() const;
 
-    int _equipId = 0;
-    Image* _itemBg = nullptr;
-    Image* _itemImage = nullptr;
-    Text* _name = nullptr;
     Text* _desc = nullptr;
     /// Says that the chosen piece has no socket yet.
     Node* _noSlot = nullptr;
@@ -82,15 +74,10 @@ private:
 };
 
 /// An older gem panel with pickers of its own, which the forge makes and never shows.
-class Xiangqian : public DuanzaoPanel {
+class Xiangqian : public PieceTab {
 public:
     void Init(DuanzaoWindow& duanzaoWindow) override;
-    void SelectEquip(int equipId);
-
-private:
-    int _equipId = 0;
-    Image* _itemBg = nullptr;
-    Image* _itemImage = nullptr;
+    void Refresh() override { ShowPiece(); }
 };
 
 }  // namespace kelvarin
