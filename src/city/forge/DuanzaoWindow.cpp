@@ -24,7 +24,7 @@ void PieceTab::BindPiece(DuanzaoWindow& duanzaoWindow, std::string_view piece, v
     _itemBg = &Get<Image>(fmt::format("{}/Item", piece));
     _itemImage = &Get<Image>(fmt::format("{}/Item/Image", piece));
     _name = &Get<Text>("Name");
-    Get<Button>("SelectBtn").onClick.Add([this, picker] { (_duanzaoWindow->*picker)(); });
+    Get<Button>("SelectBtn").onClick.Add([this, picker] { std::invoke(picker, _duanzaoWindow); });
     Get<Button>(piece).onClick.Add([this] {
         if (_equipId > 0) Dialogs().OnlyEquipItemDialog(_equipId, false, false);
     });
@@ -184,7 +184,7 @@ void DuanzaoWindow::ShowPicker(std::string_view title, std::string_view none, st
     _itemNone->SetText(none);
     _itemNone->GetNode().SetActive(entries.empty());
     const auto fill = [this, entries = std::move(entries), result] {
-        const SelectItemCallBack choose = [this, result](int id) { (this->*result)(id); };
+        const SelectItemCallBack choose = [this, result](int id) { std::invoke(result, this, id); };
         ItemCells().Fill(*_itemContent, PickerCells(static_cast<int>(entries.size())), entries, choose);
     };
     fill();
