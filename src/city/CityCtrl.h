@@ -14,7 +14,10 @@ namespace kelvarin {
 
 class BuildWindow;
 class ChallengeWindow;
+class ConvertWindow;
 class TansuoWindow;
+class TransferWindow;
+class ZaizhanWindow;
 class ZhaomuWindow;
 
 /// One line of the city log. The newest slides in at the top and pushes the others down.
@@ -110,7 +113,10 @@ private:
     BuildWindow* _buildWindow = nullptr;
     ZhaomuWindow* _zhaomuWindow = nullptr;
     TansuoWindow* _tansuoWindow = nullptr;
+    ConvertWindow* _convertWindow = nullptr;
+    TransferWindow* _transferWindow = nullptr;
     ChallengeWindow* _challengeWindow = nullptr;
+    ZaizhanWindow* _zaizhanWindow = nullptr;
 };
 
 }  // namespace kelvarin
