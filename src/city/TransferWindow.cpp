@@ -51,7 +51,8 @@ void TransferItem::Show(const ItemCollection& itemCollection, bool isSelected) {
     _isSelected = isSelected;
     _itemBgImage->SetSprite(Items().ItemLevelSprite(itemCollection.itemId));
     _itemImage->SetSprite(Items().ItemUISprite(itemCollection.itemId));
-    _itemCount->SetText(std::to_string(itemCollection.count));
+    // In the short form, as every item cell writes it, so that a huge stack fits the cell.
+    _itemCount->SetText(GameUtils::FormatValue(itemCollection.count));
     RefreshSelected();
     GetNode().SetActive(true);
 }
