@@ -33,8 +33,6 @@ public:
     void Show() override;
     void RefreshWindow();
 
-    RaceType ShownRace() const { return _raceType; }
-
 private:
     void ArrowLeft();
     void ArrowRight();

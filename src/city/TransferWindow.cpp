@@ -108,7 +108,7 @@ void TransferWindow::Refresh() {
     _positionText->SetText(fmt::format("射程：{}", roles.IsArcher(_roleId) ? "远程" : "近战"));
 
     if (_roleId == Game().player->roleId) {
-        ShowOwnValues(Game().GetPlayerLevel(_roleId));
+        ShowOwnValues();
     } else {
         ShowComparison(_roleId);
     }
@@ -117,9 +117,9 @@ void TransferWindow::Refresh() {
     LoadTransferItems();
 }
 
-void TransferWindow::ShowOwnValues(int level) {
+void TransferWindow::ShowOwnValues() {
     const RoleAttr cur = Roles().ToPlayerAttr(Game().player->roleId);
-    _stats.lv->SetText(fmt::format("等级：{}", level));
+    _stats.lv->SetText(fmt::format("等级：{}", cur.level));
     _stats.hp->SetText("血量：" + GameUtils::FormatValue(cur.hp));
     _stats.atk->SetText("攻击：" + GameUtils::FormatValue(cur.atk));
     _stats.def->SetText("防御：" + GameUtils::FormatValue(cur.def));

@@ -45,7 +45,7 @@ private:
     void TransferToClass();
     void YongzheClick();
     void TransferYongzhe();
-    void ShowOwnValues(int level);
+    void ShowOwnValues();
     void ShowComparison(int targetId);
 
     /// The class shown.
