@@ -78,6 +78,7 @@ void TransferWindow::Init() {
     _positionText = &Get<Text>("Content/Left/Position/Text");
     _stats.Bind(*this, "Content/RoleData", [this] { return _roleId; });
     _transferInfo = &Get<Text>("Content/ItemBox/Text");
+    _noSkill = &ViewNode("Content/Skill/None");
 
     AddButtonListener("Image", &TransferWindow::Hide);
     AddButtonListener("Content/Btn", &TransferWindow::Hide);
@@ -147,6 +148,7 @@ void TransferWindow::RefreshSkill() {
     const std::vector<int>& skills =
         _roleId == Game().player->roleId ? Game().player->skills : Roles().roleDatas[_roleId].skills;
     _skillItems.Fill(skills, [](SkillItem& icon, int skillId) { icon.Show(skillId, false); });
+    _noSkill->SetActive(skills.empty());
 }
 
 void TransferWindow::LoadTransferItems() {

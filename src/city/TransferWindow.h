@@ -63,6 +63,8 @@ private:
     RowPool<SkillItem> _skillItems;
     RowPool<TransferItem> _transferItems;
     Text* _transferInfo = nullptr;
+    /// Says that the class shown has no skill.
+    Node* _noSkill = nullptr;
 };
 
 }  // namespace kelvarin

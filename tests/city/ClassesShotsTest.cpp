@@ -78,6 +78,7 @@ protected:
 };
 
 TEST_F(ClassesShotsTest, TheClassChange) {
+    Game().ClearSkill();
     Open("转职");
     Shoot("transfer-empty");
     Drive::Tap(fmt::format("{}Btn", transfer));
