@@ -20,18 +20,18 @@ from worldmap import ASSETS, ENTRY_OFFSET, ENTRY_SIZE, HEIGHT, INK, MARKER_SCALE
 NAME = "末日界"
 
 # The hero comes out of the portal here, a few steps below the survivors' town.
-DEFAULT_POINT = (-1.0, -8.1)
-PORTAL = (-1.0, -8.5)
+DEFAULT_POINT = (-0.4, -8.1)
+PORTAL = (-0.4, -8.5)
 CITIES = [
-    (9, "Textures/City/残钟镇", (1.5, -5.5)),
+    (9, "Textures/City/残钟镇", (0.9, -5.4)),
 ]
 
 # The old highway runs north from the portal past the town; a side street turns west to the flooded quarter.
 ROADS = [
-    [(-1.0, -8.5), (-0.4, -7.4), (0.8, -6.4), (1.5, -5.6), (1.3, -3.8), (0.0, -2.0), (-0.6, 0.4), (-0.2, 2.6),
+    [(-0.4, -8.5), (0.0, -7.4), (0.6, -6.4), (0.9, -5.5), (1.0, -3.8), (0.0, -2.0), (-0.6, 0.4), (-0.2, 2.6),
      (1.0, 4.4), (2.2, 6.4), (2.4, 8.2), (2.2, 10.2)],
     [(-0.3, -1.2), (-2.2, -0.6), (-4.2, -0.8), (-6.2, 0.2), (-8.2, 0.4)],
-    [(1.3, -3.8), (3.2, -3.4), (5.2, -4.2), (8.2, -4.0)],
+    [(1.0, -3.8), (3.2, -3.4), (5.2, -4.2), (8.2, -4.0)],
 ]
 ROAD_WIDTH = 0.62
 
@@ -43,7 +43,7 @@ RUINS = [
     (-6.2, 8.8, 1.6, 1.8, (2, 1)),
     (5.0, 1.6, 2.4, 2.8, (2, 4)),
     (5.8, -1.2, 1.6, 1.6, (2, 1)),
-    (-5.4, -4.2, 2.2, 2.2, (3, 2)),
+    (-5.5, -4.9, 2.2, 1.8, (2, 1)),
     (-2.0, 8.6, 1.8, 2.0, (2, 3)),
     (5.6, -7.6, 2.0, 1.8, (1, 2)),
     (-5.8, -8.6, 1.8, 1.6, (2, 1)),
@@ -54,7 +54,7 @@ RUINS = [
 POOLS = [
     ((3.6, -1.8), 1.0, 0.5),
     ((-3.6, -6.4), 0.9, 0.45),
-    ((-4.4, -2.0), 1.3, 0.55),
+    ((-6.3, -6.0), 1.0, 0.45),
     ((3.2, 3.6), 0.8, 0.4),
     ((-1.2, 6.4), 0.7, 0.35),
 ]
@@ -70,8 +70,16 @@ CARS = [
 ]
 CAR_SIZE = (1.0, 0.4)
 
-# The dead factory in the north-east, whose machines still turn: foot point.
+# Leaking drums of ooze, in groups beside the pools: foot points.
+BARRELS = [(2.6, -1.4), (2.9, -1.2), (-2.8, -6.2), (-2.5, -6.5), (-6.9, -5.5), (2.4, 3.2), (-0.4, 6.8)]
+BARREL_SIZE = (0.3, 0.2)
+
+# What is left of an overpass beside the western street: the feet of its two pillars, and its height.
+OVERPASS = ((-6.2, -2.6), (-3.8, -2.6), 1.5)
+
+# The dead factory in the north-east, whose machines still turn: foot point. Scrap lies about it north of the line.
 FACTORY = (5.0, 6.9)
+MACHINE_LINE = 5.0
 
 GROUND = "#B3A58A"
 CONCRETE, CONCRETE2, CONCRETE3 = "#B9B4AA", "#8F8A82", "#D6D2C8"
@@ -97,6 +105,11 @@ def busy(point, margin):
         return True
     if any(math.hypot(point[0] - c[0][0], point[1] - c[0][1]) < 0.8 + margin for c in CARS):
         return True
+    if any(math.hypot(point[0] - b[0], point[1] - b[1]) < 0.4 + margin for b in BARRELS):
+        return True
+    (ax, ay), (bx, by), high = OVERPASS
+    if ax - 0.4 - margin < point[0] < bx + 0.4 + margin and ay - margin < point[1] < ay + high + 0.4 + margin:
+        return True
     points = [DEFAULT_POINT, PORTAL, FACTORY] + [foot for _, _, foot in CITIES]
     return any(math.hypot(point[0] - p[0], point[1] - p[1]) < 1.4 + margin for p in points)
 
@@ -120,6 +133,38 @@ def ground(rng):
         d = "M" + "L".join(f"{fmt(px(p)[0])} {fmt(px(p)[1])}" for p in points)
         parts.append(f'<path d="{d}" fill="none" stroke="#8C7E66" stroke-width="5" stroke-linecap="round" '
                      'stroke-linejoin="round"/>')
+    # Near the factory the ground is stained with oil and rust, and strewn with scrap: gears, pipes and plates.
+    for _ in range(16):
+        x, y = rng.uniform(1.0, 7.6), rng.uniform(MACHINE_LINE, 9.8)
+        cx, cy = px((x, y))
+        colour = rng.choice(["#6E5E4E", "#8A6A4A", "#5E5A54"])
+        parts.append(f'<ellipse fill="{colour}" fill-opacity=".35" cx="{fmt(cx)}" cy="{fmt(cy)}" '
+                     f'rx="{fmt(rng.uniform(40, 90))}" ry="{fmt(rng.uniform(14, 30))}"/>')
+    for _ in range(26):
+        x, y = rng.uniform(-1.0, 7.6), rng.uniform(MACHINE_LINE - 1, 9.8)
+        if any(near_line((x, y), road, ROAD_WIDTH / 2 + 0.1) for road in ROADS) or in_pool((x, y), 0.1):
+            continue
+        cx, cy = px((x, y))
+        kind = rng.random()
+        if kind < 0.4:
+            r = rng.uniform(9, 14)
+            teeth = "".join(f"M{fmt(cx + r * math.cos(a))} {fmt(cy + r * math.sin(a) * 0.6)}"
+                            f"L{fmt(cx + (r + 6) * math.cos(a))} {fmt(cy + (r + 6) * math.sin(a) * 0.6)}"
+                            for a in (i * math.pi / 4 for i in range(8)))
+            parts.append(f'<path d="{teeth}" stroke="#8A7A66" stroke-width="5" stroke-linecap="round"/>'
+                         f'<ellipse fill="#A39A8C" cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(r)}" ry="{fmt(r * 0.6)}"/>'
+                         f'<ellipse fill="#7C7468" cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(r * 0.4)}" '
+                         f'ry="{fmt(r * 0.24)}"/>')
+        elif kind < 0.7:
+            length = rng.uniform(30, 60)
+            parts.append(f'<path d="M{fmt(cx - length / 2)} {fmt(cy)}h{fmt(length)}" stroke="#9C6A44" '
+                         'stroke-width="10" stroke-linecap="round"/>'
+                         f'<path d="M{fmt(cx - length / 2)} {fmt(cy - 2)}h{fmt(length)}" stroke="#C08A5E" '
+                         'stroke-width="3" stroke-linecap="round"/>')
+        else:
+            w, h = rng.uniform(20, 34), rng.uniform(10, 16)
+            parts.append(f'<path fill="#9AA0A6" d="M{fmt(cx - w / 2)} {fmt(cy)}l{fmt(w * 0.2)} {fmt(-h)}'
+                         f'h{fmt(w * 0.8)}l{fmt(-w * 0.2)} {fmt(h)}Z"/>')
     # Tufts of sickly weeds and scattered rubble.
     for _ in range(260):
         x, y = rng.uniform(-7.8, 7.8), rng.uniform(-9.9, 9.9)
@@ -305,8 +350,53 @@ def factory():
             '</g>')
 
 
+def barrel(foot):
+    """A drum of ooze on its end, rusted through and leaking."""
+    cx, cy = px(foot)
+    return (f'<g transform="translate({fmt(cx)} {fmt(cy)})" stroke="{INK}" stroke-width="5" stroke-linejoin="round" '
+            'stroke-linecap="round">'
+            '<ellipse fill="#3B2417" fill-opacity=".18" cx="2" cy="0" rx="22" ry="7" stroke="none"/>'
+            f'<path fill="{OOZE2}" d="M6 2Q22 -2 30 6Q22 12 8 8Z" stroke="none"/>'
+            '<path fill="#D9B54A" d="M-15 0V-40Q0 -46 15 -40V0Q0 6 -15 0Z"/>'
+            '<path fill="#B08A2E" d="M-15 0V-40Q-9 -42 -6 -43V3Q-12 2 -15 0Z" stroke="none"/>'
+            f'<path d="M-15 -14Q0 -9 15 -14M-15 -28Q0 -23 15 -28" stroke="{RUST2}" stroke-width="4" fill="none"/>'
+            '<path d="M-15 0V-40Q0 -46 15 -40V0Q0 6 -15 0Z" fill="none"/>'
+            f'<path fill="{OOZE}" d="M4 -42Q10 -30 6 -20Q2 -30 -2 -42Z" stroke-width="3"/>'
+            '</g>')
+
+
+def overpass():
+    """Two pillars of a fallen overpass, a broken slab still across them."""
+    (ax, ay), (bx, by), high = OVERPASS
+    x0, y0 = px((ax, ay))
+    x1, y1 = px((bx, by))
+    top = y0 - high * 100
+    pillars = "".join(
+        f'<path fill="{CONCRETE}" d="M{fmt(x - 22)} {fmt(y0)}V{fmt(top + 30)}H{fmt(x + 22)}V{fmt(y0)}Z"/>'
+        f'<path fill="{CONCRETE2}" d="M{fmt(x - 19)} {fmt(y0 - 3)}V{fmt(top + 33)}H{fmt(x - 8)}V{fmt(y0 - 3)}Z" '
+        'stroke="none"/>' for x in (x0, x1))
+    return (f'<g stroke="{INK}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round">'
+            f'<ellipse fill="#3B2417" fill-opacity=".16" cx="{fmt((x0 + x1) / 2)}" cy="{fmt(y0)}" '
+            f'rx="{fmt((x1 - x0) / 2 + 50)}" ry="16" stroke="none"/>'
+            f'{pillars}'
+            f'<path fill="{CONCRETE}" d="M{fmt(x0 - 50)} {fmt(top + 34)}V{fmt(top)}H{fmt(x1 - 40)}L{fmt(x1 - 20)} '
+            f'{fmt(top + 14)}L{fmt(x1 + 6)} {fmt(top + 4)}L{fmt(x1 + 30)} {fmt(top + 30)}L{fmt(x1 + 40)} '
+            f'{fmt(top + 34)}Z"/>'
+            f'<path fill="{CONCRETE2}" d="M{fmt(x0 - 47)} {fmt(top + 31)}V{fmt(top + 22)}H{fmt(x1 + 26)}L{fmt(x1 + 34)} '
+            f'{fmt(top + 31)}Z" stroke="none"/>'
+            f'<path d="M{fmt(x0 - 50)} {fmt(top + 34)}V{fmt(top)}H{fmt(x1 - 40)}L{fmt(x1 - 20)} {fmt(top + 14)}'
+            f'L{fmt(x1 + 6)} {fmt(top + 4)}L{fmt(x1 + 30)} {fmt(top + 30)}L{fmt(x1 + 40)} {fmt(top + 34)}Z" '
+            'fill="none"/>'
+            f'<path d="M{fmt(x0 - 30)} {fmt(top - 2)}h60M{fmt(x0 + 60)} {fmt(top - 2)}h60" stroke="#D9B54A" '
+            'stroke-width="5"/>'
+            f'<path d="M{fmt(x1 + 6)} {fmt(top + 4)}l-4 -22M{fmt(x1 + 18)} {fmt(top + 16)}l10 -18" stroke="{RUST2}" '
+            'stroke-width="4" fill="none"/>'
+            '</g>')
+
+
 def walls():
-    """What the hero cannot walk through: the edges, the ruins' lower halves, the pools, the cars and the factory."""
+    """What the hero cannot walk through: the edges, the ruins' lower halves, the pools, the wrecks, the drums, the
+    pillars of the overpass and the factory."""
     boxes = []
     half_w, half_h = WIDTH / 2, HEIGHT / 2
     boxes += [((0, half_h + 0.5), (WIDTH + 2, 1)), ((0, -half_h - 0.5), (WIDTH + 2, 1)),
@@ -321,6 +411,11 @@ def walls():
             boxes.append(((x, row), (2 * half, ry / 2.5 + 0.05)))
     for (x, y), _ in CARS:
         boxes.append(((x, y + 0.12), CAR_SIZE))
+    for x, y in BARRELS:
+        boxes.append(((x, y + 0.1), BARREL_SIZE))
+    (ax, ay), (bx, by), _ = OVERPASS
+    for x in (ax, bx):
+        boxes.append(((x, ay + 0.15), (0.44, 0.3)))
     fx, fy = FACTORY
     boxes.append(((fx, fy + 0.6), (2.8, 1.2)))
     return [{"pos": [round(p[0], 2), round(p[1], 2)], "size": [round(s[0], 2), round(s[1], 2)]}
@@ -331,6 +426,8 @@ def main(debug=None):
     rng = random.Random(17)
     things = [(y, ruin(x, y, w, h, floors, rng)) for x, y, w, h, floors in RUINS]
     things += [(centre[1], car(centre, left)) for centre, left in CARS]
+    things += [(foot[1], barrel(foot)) for foot in BARRELS]
+    things.append((OVERPASS[0][1], overpass()))
     trees = 0
     while trees < 22:
         p = (rng.uniform(-7.4, 7.4), rng.uniform(-9.4, 9.4))

@@ -15,6 +15,9 @@
 #include "city/ChallengeWindow.h"
 #include "city/CityCtrl.h"
 #include "city/ConvertWindow.h"
+#include "city/MarketWindow.h"
+#include "city/RebornWindow.h"
+#include "city/ShopWindow.h"
 #include "city/TansuoWindow.h"
 #include "city/TrainWindow.h"
 #include "city/TransferWindow.h"
@@ -67,6 +70,7 @@ void RegisterComponents(ComponentRegistry& registry) {
                       SkillDialogCtrl, AtkTypeDialogCtrl>();
     registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
                       TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
+    registry.Register<ShopWindow, GoodsItem, MarketWindow, MarketBuy, MarketSell, RebornWindow, RebornItem>();
     registry
         .Register<ConvertWindow, ConvertItem, TransferWindow, TransferItem, ZaizhanWindow, ZaizhanItem, ZaizhanSet>();
     registry.Register<CaijiWindow, CaijiItem, FenpeiWindow, CaijiFenpeiItem, TrainWindow, TrainItem>();

@@ -15,6 +15,9 @@ namespace kelvarin {
 class BuildWindow;
 class ChallengeWindow;
 class ConvertWindow;
+class MarketWindow;
+class RebornWindow;
+class ShopWindow;
 class TansuoWindow;
 class TransferWindow;
 class ZaizhanWindow;
@@ -113,6 +116,9 @@ private:
     BuildWindow* _buildWindow = nullptr;
     ZhaomuWindow* _zhaomuWindow = nullptr;
     TansuoWindow* _tansuoWindow = nullptr;
+    ShopWindow* _shopWindow = nullptr;
+    MarketWindow* _marketWindow = nullptr;
+    RebornWindow* _rebornWindow = nullptr;
     ConvertWindow* _convertWindow = nullptr;
     TransferWindow* _transferWindow = nullptr;
     ChallengeWindow* _challengeWindow = nullptr;

@@ -548,12 +548,14 @@ TEST_F(ContentTest, EachOpenWorldHasItsTownsOnItsMapWithinWalkingOfWhereTheHeroA
     EXPECT_FALSE(Maps().AbleOpen("武林界"));
 }
 
-/// Draws a fight of each place of the first two cities into shots/content beside the executable, for the eye.
+/// Draws a fight of each place of the first two cities, and the hero in each of its classes, into shots/content
+/// beside the executable, for the eye.
 TEST_F(ContentTest, ShotsOfEachPlace) {
     const auto folder = System::ExecutableFolder() / "shots" / "content";
     std::filesystem::create_directories(folder);
-    const auto shoot = [&](const BattleData& data, const std::string& name) {
+    const auto shoot = [&](const BattleData& data, const std::string& name, int heroClass = 22) {
         Army(5, {swordsman, swordsman, archer, archer, knight});
+        if (heroClass != 22) Game().Transfer(heroClass);
         Game().showDamage = true;
         battle->RemoveAllThrows();
         battle->BattleBegin(data);
@@ -568,6 +570,10 @@ TEST_F(ContentTest, ShotsOfEachPlace) {
             shoot(Stage(id, stage), fmt::format("tansuo{}-{}", id, stage));
     for (const int id : Cities().challengeDatas.Keys()) shoot(Challenge(id), fmt::format("challenge{}", id));
     shoot({.battleType = BattleType::木桩, .armies = {{.roleId = 71, .count = 1, .level = 200}}}, "muzhuang");
+    // The hero in each class that a certificate or a rebirth gives, in front of the army.
+    for (const auto& [key, item] : Items().itemDatas)
+        if (item.itemType == ItemType::转职证 && item.itemValue != 22)
+            shoot(Challenge(1), fmt::format("class{}", item.itemValue), item.itemValue);
 }
 
 }  // namespace
