@@ -2,7 +2,13 @@
 
 #include "city/BuildWindow.h"
 #include "city/ChallengeWindow.h"
+#include "city/ConvertWindow.h"
+#include "city/MarketWindow.h"
+#include "city/RebornWindow.h"
+#include "city/ShopWindow.h"
 #include "city/TansuoWindow.h"
+#include "city/TransferWindow.h"
+#include "city/ZaizhanWindow.h"
 #include "city/ZhaomuWindow.h"
 #include "city/forge/DuanzaoWindow.h"
 #include "data/cities/CityManager.h"
@@ -112,10 +118,22 @@ void CityCtrl::Init() {
     _zhaomuWindow->Init();
     _tansuoWindow = &Get<TansuoWindow>("Window/TansuoWindow");
     _tansuoWindow->Init();
+    _shopWindow = &Get<ShopWindow>("Window/ShopWindow");
+    _shopWindow->Init();
+    _marketWindow = &Get<MarketWindow>("Window/MarketWindow");
+    _marketWindow->Init();
+    _rebornWindow = &Get<RebornWindow>("Window/RebornWindow");
+    _rebornWindow->Init();
+    _convertWindow = &Get<ConvertWindow>("Window/ConvertWindow");
+    _convertWindow->Init();
+    _transferWindow = &Get<TransferWindow>("Window/TransferWindow");
+    _transferWindow->Init();
     _challengeWindow = &Get<ChallengeWindow>("Window/ChallengeWindow");
     _challengeWindow->Init();
     _duanzaoWindow = &Get<DuanzaoWindow>("Window/DuanzaoWindow");
     _duanzaoWindow->Init();
+    _zaizhanWindow = &Get<ZaizhanWindow>("Window/ZaizhanWindow");
+    _zaizhanWindow->Init();
 
     _logPrefab = &Resources::Get().LoadTemplate("Prefabs/UI/City/LogItem");
     _logList.clear();
@@ -142,25 +160,24 @@ void CityCtrl::BindButtons() {
     const auto bind = [&](std::string_view name, std::function<void()> action) {
         AddButtonListener(fmt::format("{}{}/Button", entries, name), std::move(action));
     };
-    const auto notYet = [] { Dialogs().NotYetOpen(); };
     bind("建造", [this] { _buildWindow->Show(_cityId); });
     bind("招募", [this] { _zhaomuWindow->Show(_cityId); });
     bind("探索", [this] { TansuoClick(); });
-    bind("商店", notYet);
-    bind("市场", notYet);
-    bind("复活", notYet);
+    bind("商店", [this] { _shopWindow->Show(_cityId); });
+    bind("市场", [this] { _marketWindow->Show(); });
+    bind("复活", [this] { _rebornWindow->Show(_cityId); });
     bind("仓库", [] { Dialogs().ShowBeibao(); });
     bind("整备", [] { Dialogs().ShowArmy(); });
     bind("离开", &CityCtrl::LeaveCity);
-    bind("转生", [notYet] {
+    bind("转生", [this] {
         if (!Cities().AbleConvert())
             return Dialogs().Dialog("转生功能尚未开启\n\n可建造 <color=#A62A2A>转生宫殿</color> 解锁转生功能");
-        notYet();
+        _convertWindow->Show();
     });
-    bind("转职", [notYet] {
+    bind("转职", [this] {
         if (!Cities().AbleTransfer())
             return Dialogs().Dialog("转职功能尚未开启\n\n可建造 <color=#A62A2A>工会分部</color> 解锁转职功能");
-        notYet();
+        _transferWindow->Show();
     });
     bind("挑战", [this] { ChallengeClick(); });
     bind("锻造", [this] { _duanzaoWindow->Show(); });
@@ -295,6 +312,11 @@ void CityCtrl::AllWindowHide() {
     _buildWindow->Hide();
     _zhaomuWindow->Hide();
     _tansuoWindow->Hide();
+    _shopWindow->Hide();
+    _marketWindow->Hide();
+    _rebornWindow->Hide();
+    _convertWindow->Hide();
+    _transferWindow->Hide();
     _challengeWindow->Hide();
 }
 
@@ -319,7 +341,7 @@ void CityCtrl::TansuoClick() {
 }
 
 void CityCtrl::ZaizhanClick() {
-    Dialogs().NotYetOpen();
+    _zaizhanWindow->Show();
 }
 
 }  // namespace kelvarin

@@ -14,8 +14,14 @@ namespace kelvarin {
 
 class BuildWindow;
 class ChallengeWindow;
+class ConvertWindow;
 class DuanzaoWindow;
+class MarketWindow;
+class RebornWindow;
+class ShopWindow;
 class TansuoWindow;
+class TransferWindow;
+class ZaizhanWindow;
 class ZhaomuWindow;
 
 /// One line of the city log. The newest slides in at the top and pushes the others down.
@@ -111,8 +117,14 @@ private:
     BuildWindow* _buildWindow = nullptr;
     ZhaomuWindow* _zhaomuWindow = nullptr;
     TansuoWindow* _tansuoWindow = nullptr;
+    ShopWindow* _shopWindow = nullptr;
+    MarketWindow* _marketWindow = nullptr;
+    RebornWindow* _rebornWindow = nullptr;
+    ConvertWindow* _convertWindow = nullptr;
+    TransferWindow* _transferWindow = nullptr;
     ChallengeWindow* _challengeWindow = nullptr;
     DuanzaoWindow* _duanzaoWindow = nullptr;
+    ZaizhanWindow* _zaizhanWindow = nullptr;
 };
 
 }  // namespace kelvarin

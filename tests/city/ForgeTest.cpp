@@ -1,7 +1,7 @@
 #include "city/ForgeTest.h"
 
 #include "city/forge/DuanzaoWindow.h"
-#include "support/PayingVideos.h"
+#include "support/FakeVideos.h"
 #include "widgets/ItemItem.h"
 
 namespace kelvarin {
@@ -285,27 +285,34 @@ TEST_F(ForgeTest, ReachingTheTopReportsLevelTwentyAndEndsTheOffer) {
 }
 
 TEST_F(ForgeTest, ASecondTapInTheSameFramePaysForItsOwnAttemptOnly) {
-    // One stone: the second tap finds none.
+    // A finger that bounces: the prompt of the first attempt takes the second tap.
     const int piece = AddPiece(10001, 高级);
-    AddStack(20011, 1);
+    AddStack(20011, 2);
     Game().tiekuang = 10000;
     OpenForge();
     Choose("Qianghua", 0);
-    DoubleTap(Panel("Qianghua", "Btn"));
+    Drive::DoubleTap(Panel("Qianghua", "Btn"));
     EXPECT_EQ(Level(piece), 1);
     EXPECT_EQ(Game().tiekuang, 10000 - 700);
-    EXPECT_EQ(Game().qianghuaCount, 1);
+    EXPECT_EQ(Game().ItemCount(20011), 1);
+    Told();
+
+    // Two clicks that both reach the button: the second is priced at the level that the first reached, and finds
+    // no stone left.
+    ClickTwice(Panel("Qianghua", "Btn"));
+    EXPECT_EQ(Game().tiekuang, 10000 - 700 - 1400);
+    EXPECT_FALSE(Game().HasItem(20011));
+    EXPECT_EQ(Game().qianghuaCount, 2);
     EXPECT_EQ(Told(), "强化石数量不足");
 
-    // Two stones: the second attempt is priced at the level that the first reached.
     AddStack(20011, 2);
     Items().GetEquipItem(piece)->qianghuaLevel = 0;
     Game().tiekuang = 10000;
     Tab("QianghuaBtn");
     Choose("Qianghua", 0);
-    DoubleTap(Panel("Qianghua", "Btn"));
+    ClickTwice(Panel("Qianghua", "Btn"));
     EXPECT_EQ(Game().tiekuang, 10000 - 700 - 1400);
-    EXPECT_EQ(Game().ItemCount(20011), 0);
+    EXPECT_FALSE(Game().HasItem(20011));
     Told();
 
     // Punching the same way.
@@ -313,9 +320,10 @@ TEST_F(ForgeTest, ASecondTapInTheSameFramePaysForItsOwnAttemptOnly) {
     Tab("DakongBtn");
     Choose("Dakong", 0);
     Game().tiekuang = 10000;
-    DoubleTap(Panel("Dakong", "Btn"));
+    ClickTwice(Panel("Dakong", "Btn"));
     EXPECT_EQ(Sockets(piece), 1);
     EXPECT_EQ(Game().tiekuang, 10000 - 1500);
+    EXPECT_EQ(Told(), "打孔石数量不足");
 }
 
 TEST_F(ForgeTest, TheGemTabShowsThePiecesSocketsAndOpensTheRightWindow) {
@@ -415,7 +423,7 @@ TEST_F(ForgeTest, ASecondTapOnInlayFindsTheSocketFilled) {
     Drive::Tap(Panel("Zaichu", "AttrBox/Slot1"));
     Drive::Tap(Part("Window/XiangqianWindow/Content/Slot/Mask/Image"));
     PickCell(0);
-    DoubleTap(Part("Window/XiangqianWindow/Content/Btn"));
+    ClickTwice(Part("Window/XiangqianWindow/Content/Btn"));
     const auto& sockets = Items().GetEquipItem(piece)->slotDatas;
     EXPECT_EQ(sockets[0].itemId, 20090);
     EXPECT_EQ(sockets[1].itemId, 0);
@@ -489,12 +497,12 @@ TEST_F(ForgeTest, TheVideoRemovalGivesTheGemBackOnceATenthOfASecondLater) {
 
     // A video whose service says twice that it paid.
     Game().ToVip(false);
-    PayingVideos& videos = PayingVideos::Install();
+    FakeVideos& videos = FakeVideos::Install();
     Items().Xiangqian(piece, 20090, 0);
     Events().Emit(EventText::BaoshiZaichu);
     Drive::Tap(Panel("Zaichu", "AttrBox/Slot1"));
     Drive::Tap(Part("Window/ZaichuWindow/Content/AdBtn"));
-    EXPECT_EQ(videos.shown, 1);
+    EXPECT_THAT(videos.calls, ElementsAre("show"));
     videos.Reward();
     Drive::Step();
     videos.Reward();
@@ -525,7 +533,7 @@ TEST_F(ForgeTest, CombiningCountsEveryStoneAndGemButLeavesTheLockedOnes) {
 
     // The second of two taps in a frame finds what the first one left.
     Game().hunshi = 20;
-    DoubleTap(Panel("Hecheng", "Btn"));
+    Drive::DoubleTap(Panel("Hecheng", "Btn"));
     EXPECT_EQ(Game().hunshi, 10);
     EXPECT_EQ(counts(), "普通宝石：4 | 高级宝石：1 | 稀有宝石：1 | 珍贵宝石：0 | 绝世宝石：0 | 传说宝石：999999999");
     EXPECT_EQ(Told(), "没有可以合成的宝石");

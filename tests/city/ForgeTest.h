@@ -70,9 +70,10 @@ protected:
         Drive::Tap(Panel(panel, button));
         return Told();
     }
-    /// Two taps that arrive in one frame.
-    static void DoubleTap(const std::string& path) {
-        Button& button = Drive::Visible(path).Get<Button>();
+    /// Two clicks that both reach a button within one frame, as when nothing that the first one opens catches the
+    /// second.
+    static void ClickTwice(const std::string& path) {
+        const Button& button = Drive::Visible(path).Get<Button>();
         button.onClick.Emit();
         button.onClick.Emit();
         Drive::Step();

@@ -8,12 +8,24 @@
 #include "dialogs/RoleDialogCtrl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "support/PayingVideos.h"
 
 namespace kelvarin {
 namespace {
 
 using testing::ElementsAre;
+
+/// A video service that pays when the test says so.
+class PayingVideos : public RewardedVideo {
+public:
+    void Start(std::string_view, std::string_view) override {}
+    void SetDebugLog(bool) override {}
+    void Load(std::string_view, const Extras&) override {}
+    bool IsReady(std::string_view) const override { return true; }
+    void Show(std::string_view) override { ++shown; }
+    void Reward() const { onRewarded.Emit(VideoInfo{}); }
+
+    int shown = 0;
+};
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
     return fmt::format("{}", fmt::join(lines, "\n"));
@@ -198,7 +210,10 @@ TEST_F(RoleDialogTest, WithoutAdsTheResetComesATenthOfASecondAfterYes) {
 }
 
 TEST_F(RoleDialogTest, WithAdsTheResetWaitsForTheVideosReward) {
-    PayingVideos& videos = PayingVideos::Install();
+    auto fake = std::make_unique<PayingVideos>();
+    PayingVideos& videos = *fake;
+    Platform::Get().videos = std::move(fake);
+    Videos().LoadRewardAD();
     Role& ranger = Hero(7, 3);
     Game().ArmyAttr(7) = {.minjie = 12};
     Dialogs().RoleDialog(ranger);
