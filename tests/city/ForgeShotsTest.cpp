@@ -1,7 +1,5 @@
 #include "city/ForgeTest.h"
-#include "engine/core/System.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
+#include "support/Shots.h"
 
 namespace kelvarin {
 namespace {
@@ -13,28 +11,14 @@ using enum ItemLevel;
 class ForgeShotsTest : public ForgeTest {
 protected:
     ForgeShotsTest() {
-        // The test tables' own pictures are plain; the shipped ones look like a game.
-        const auto pictures = System::ExecutableFolder() / "assets/Textures/Item";
-        for (const auto& [own, shipped] : {std::pair{"石", "血精石"}, {"符文", "强化符文"}, {"剑", "营地铁剑"}})
-            std::filesystem::copy_file(pictures / (std::string(shipped) + ".svg"),
-                                       assetFolder.Path() / "Textures/Item" / (std::string(own) + ".svg"),
-                                       std::filesystem::copy_options::overwrite_existing);
+        Shots::DressItems(assetFolder.Path(), {{"石", "血精石"}, {"符文", "强化符文"}, {"剑", "营地铁剑"}});
     }
 
     /// Checks that what shows fits, and draws it.
     static void Shoot(const std::string& name) {
         Drive::Wait(0.5f);
-        Drive::Visible("WindowLayer/City/Window/DuanzaoWindow").Visit([](Node& node) {
-            auto* text = node.GetComponent<Text>();
-            if (text && node.IsActiveInHierarchy()) {
-                EXPECT_FALSE(text->Overflows()) << node.Path();
-            }
-        });
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        const auto folder = System::ExecutableFolder() / "shots" / "city";
-        std::filesystem::create_directories(folder);
-        renderer.Capture().SavePng(folder / ("forge-" + name + ".png"));
+        Shots::ExpectFits(Drive::Visible("WindowLayer/City/Window/DuanzaoWindow"));
+        Shots::Save("city", "forge-" + name);
     }
 
     /// Nine digits of everything the forge spends.

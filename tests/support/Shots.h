@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/System.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+
+/// Pictures of screens for the eye, beside the executable, and the check that goes with them.
+
+namespace kelvarin::Shots {
+
+/// Every visible text below the node fits its box.
+inline void ExpectFits(Node& node) {
+    node.Visit([](Node& part) {
+        auto* text = part.GetComponent<Text>();
+        if (text && part.IsActiveInHierarchy()) {
+            EXPECT_FALSE(text->Overflows()) << part.Path();
+        }
+    });
+}
+
+/// Draws the whole screen at the design size into shots/FOLDER/NAME.png.
+inline void Save(std::string_view folder, const std::string& name) {
+    Display display = Display::Offscreen({1080, 1920});
+    Renderer renderer(display);
+    const auto path = System::ExecutableFolder() / "shots" / folder;
+    std::filesystem::create_directories(path);
+    renderer.Capture().SavePng(path / (name + ".png"));
+}
+
+/// Gives pictures of the test tables' items, which are plain, the look of shipped ones: pairs of the test table's
+/// picture and the shipped one that stands in for it.
+inline void DressItems(const std::filesystem::path& assetFolder,
+                       std::initializer_list<std::pair<std::string_view, std::string_view>> pictures) {
+    const auto shipped = System::ExecutableFolder() / "assets/Textures/Item";
+    for (const auto& [own, stand] : pictures)
+        std::filesystem::copy_file(shipped / (std::string(stand) + ".svg"),
+                                   assetFolder / "Textures/Item" / (std::string(own) + ".svg"),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace kelvarin::Shots
