@@ -127,6 +127,7 @@ void BattleCanvasCtrl::SwitchDamageShowClick() {
 void BattleCanvasCtrl::RefreshBloodAndSpecial(bool shown) {
     RefreshBloold();
     RefreshBattleSpecial();
+    if (Game().hideBattleDamage) _damgeShow->RecoveryAllDamageItem();
     _damageShowText->GetNode().SetActive(shown);
 }
 
