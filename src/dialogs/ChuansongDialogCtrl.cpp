@@ -47,6 +47,7 @@ void ChuansongDialogCtrl::Init() {
     _moriNav = &Get<AchieveNav>("Content/Nav2");
     _wulinNav = &Get<AchieveNav>("Content/Nav3");
     for (AchieveNav* nav : {_shenmoNav, _moriNav, _wulinNav}) nav->Init();
+    SelectTab({_shenmoNav, _moriNav, _wulinNav}, nullptr);
     BindCloseButtons();
     AddButtonListener("Content/Nav1", &ChuansongDialogCtrl::ClickShenmo);
     AddButtonListener("Content/Nav2", &ChuansongDialogCtrl::ClickMori);

@@ -18,6 +18,10 @@ void LightOff::Init(GuajiCanvasCtrl& guajiCanvasCtrl) {
     _date = &Get<Text>("Date");
     _guajiText = &Get<Text>("GuajiTime");
     Get<Button>("LightOn").onClick.Add([this] { LightOnClick(); });
+    // A new scene starts with the view closed, whatever the last one was left with.
+    Game().Camera().SetEnabled(true);
+    GameManager& game = Game();
+    game.hideBattleDamage = game.hideBattleBlood = game.hideBattleSpecial = false;
     Hide();
 }
 

@@ -128,7 +128,8 @@ void BattleCanvasCtrl::RefreshBloodAndSpecial(bool shown) {
     RefreshBloold();
     RefreshBattleSpecial();
     if (Game().hideBattleDamage) _damgeShow->RecoveryAllDamageItem();
-    _damageShowText->GetNode().SetActive(shown);
+    // The switch goes with its caption: without one it would still be drawn, as an empty button.
+    At("SwitchDamageShow").SetActive(shown);
 }
 
 // The buttons
