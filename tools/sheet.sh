@@ -26,6 +26,7 @@ for size in 48 96; do
     sheet Race $size "$card" Textures/Race
     sheet Item $size "$card" Textures/Item
     sheet Role $size "$card" Prefabs/UI/Role
+    sheet Skill $size "$card" Textures/SkillIcon
 done
 sheet Scene 640 "$card" Textures/Scene
 exit $status

@@ -13,6 +13,9 @@
 #include "city/BuildWindow.h"
 #include "city/ChallengeWindow.h"
 #include "city/CityCtrl.h"
+#include "city/MarketWindow.h"
+#include "city/RebornWindow.h"
+#include "city/ShopWindow.h"
 #include "city/TansuoWindow.h"
 #include "city/ZhaomuWindow.h"
 #include "dialogs/AtkTypeDialogCtrl.h"
@@ -65,6 +68,7 @@ void RegisterComponents(ComponentRegistry& registry) {
                       SkillDialogCtrl, AtkTypeDialogCtrl>();
     registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
                       TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
+    registry.Register<ShopWindow, GoodsItem, MarketWindow, MarketBuy, MarketSell, RebornWindow, RebornItem>();
     registry.Register<Main, Map, Player, City, MapEnemy, MapCanvasCtrl, TansuoCanvasCtrl, GuajiCanvasCtrl, LightOff,
                       MuzhuangCanvasCtrl>();
     registry.Register<Boot, Menu, MenuCtrl>();

@@ -2,6 +2,9 @@
 
 #include "city/BuildWindow.h"
 #include "city/ChallengeWindow.h"
+#include "city/MarketWindow.h"
+#include "city/RebornWindow.h"
+#include "city/ShopWindow.h"
 #include "city/TansuoWindow.h"
 #include "city/ZhaomuWindow.h"
 #include "data/cities/CityManager.h"
@@ -111,6 +114,12 @@ void CityCtrl::Init() {
     _zhaomuWindow->Init();
     _tansuoWindow = &Get<TansuoWindow>("Window/TansuoWindow");
     _tansuoWindow->Init();
+    _shopWindow = &Get<ShopWindow>("Window/ShopWindow");
+    _shopWindow->Init();
+    _marketWindow = &Get<MarketWindow>("Window/MarketWindow");
+    _marketWindow->Init();
+    _rebornWindow = &Get<RebornWindow>("Window/RebornWindow");
+    _rebornWindow->Init();
     _challengeWindow = &Get<ChallengeWindow>("Window/ChallengeWindow");
     _challengeWindow->Init();
 
@@ -143,9 +152,9 @@ void CityCtrl::BindButtons() {
     bind("建造", [this] { _buildWindow->Show(_cityId); });
     bind("招募", [this] { _zhaomuWindow->Show(_cityId); });
     bind("探索", [this] { TansuoClick(); });
-    bind("商店", notYet);
-    bind("市场", notYet);
-    bind("复活", notYet);
+    bind("商店", [this] { _shopWindow->Show(_cityId); });
+    bind("市场", [this] { _marketWindow->Show(); });
+    bind("复活", [this] { _rebornWindow->Show(_cityId); });
     bind("仓库", [] { Dialogs().ShowBeibao(); });
     bind("整备", [] { Dialogs().ShowArmy(); });
     bind("离开", &CityCtrl::LeaveCity);
@@ -292,6 +301,9 @@ void CityCtrl::AllWindowHide() {
     _buildWindow->Hide();
     _zhaomuWindow->Hide();
     _tansuoWindow->Hide();
+    _shopWindow->Hide();
+    _marketWindow->Hide();
+    _rebornWindow->Hide();
     _challengeWindow->Hide();
 }
 

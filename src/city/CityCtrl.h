@@ -14,6 +14,9 @@ namespace kelvarin {
 
 class BuildWindow;
 class ChallengeWindow;
+class MarketWindow;
+class RebornWindow;
+class ShopWindow;
 class TansuoWindow;
 class ZhaomuWindow;
 
@@ -110,6 +113,9 @@ private:
     BuildWindow* _buildWindow = nullptr;
     ZhaomuWindow* _zhaomuWindow = nullptr;
     TansuoWindow* _tansuoWindow = nullptr;
+    ShopWindow* _shopWindow = nullptr;
+    MarketWindow* _marketWindow = nullptr;
+    RebornWindow* _rebornWindow = nullptr;
     ChallengeWindow* _challengeWindow = nullptr;
 };
 

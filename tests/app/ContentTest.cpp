@@ -9,16 +9,19 @@
 #include "data/player/CaijiManager.h"
 #include "data/player/GameManager.h"
 #include "data/rewards/RewardManager.h"
+#include "data/roles/RaceManager.h"
 #include "data/roles/RoleManager.h"
 #include "data/skills/SkillManager.h"
 #include "data/skills/ThrowManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Renderer.h"
 #include "engine/templates/Template.h"
 #include "engine/world/Animation.h"
+#include "framework/Param.h"
 #include "support/EngineTest.h"
 #include "support/Games.h"
 
@@ -323,14 +326,118 @@ TEST_F(ContentTest, EveryBuildingExplorationAndChallengeOpensInTurn) {
     for (const int id : Cities().buildItemDatas.Keys()) EXPECT_TRUE(Game().IsBuilt(id)) << "building " << id;
     for (const int id : Cities().tansuoDatas.Keys()) EXPECT_TRUE(Game().IsTansuoed(id)) << "exploration " << id;
     for (const int id : Cities().challengeDatas.Keys()) EXPECT_TRUE(Game().IsChallenged(id)) << "challenge " << id;
-    // And with them everyone that a building offers.
+    // And with them everyone that a building offers,
     EXPECT_THAT(Cities().GetZhaomuRoleIds(), ElementsAre(swordsman, archer, knight));
+    // and every window of a city, in a city that has its button.
+    EXPECT_TRUE(Cities().AbleTransfer() && Cities().AbleConvert() && Cities().AbleDuanzao() &&
+                Cities().AbleChuansong());
+    EXPECT_GE(Game().shopLevel, 1);
+    EXPECT_TRUE(Game().marketOpen);
+    for (bool CityBtnContainer::*button :
+         {&CityBtnContainer::shangdianBtn, &CityBtnContainer::fuhuoBtn, &CityBtnContainer::convertBtn,
+          &CityBtnContainer::transferBtn, &CityBtnContainer::duanzaoBtn, &CityBtnContainer::chuansongBtn})
+        EXPECT_TRUE(std::ranges::any_of(Cities().cityDatas,
+                                        [&](const auto& entry) { return entry.second.cityBtnContainer.*button; }));
 }
 
-/// Walks of the hero on the first map, over a grid of tenths of a unit.
+TEST_F(ContentTest, EachCertificateTurnsTheHeroIntoAClassOfTheRaceThatMayUseIt) {
+    for (const auto& [key, item] : Items().itemDatas) {
+        if (item.itemType != ItemType::转职证) continue;
+        ASSERT_TRUE(Roles().roleDatas.Contains(item.itemValue)) << item.itemName;
+        EXPECT_TRUE(Roles().IsHero(item.itemValue)) << item.itemName;
+    }
+    const struct {
+        int itemId;
+        int roleId;
+        RaceType race;
+    } certificates[] = {{40011, 11, RaceType::人类}, {40012, 12, RaceType::人类}, {40013, 13, RaceType::妖精}};
+    for (const auto& certificate : certificates) {
+        EXPECT_EQ(Items().TransferRoleId(certificate.itemId), certificate.roleId);
+        EXPECT_EQ(Roles().GetRaceType(certificate.roleId), certificate.race) << certificate.roleId;
+    }
+
+    // The class window lists what the hero's race may use: a 勇者 the two human classes, an elf its own.
+    const auto offered = [] {
+        std::vector<int> ids;
+        for (const ItemCollection& entry : Game().TransferItems()) ids.push_back(entry.itemId);
+        return ids;
+    };
+    for (const auto& certificate : certificates) Game().AddItem(certificate.itemId, 1);
+    EXPECT_THAT(offered(), ElementsAre(40011, 40012));
+    Game().Transfer(13);
+    EXPECT_THAT(offered(), ElementsAre(40013));
+}
+
+TEST_F(ContentTest, EachClassPlaysOtherwiseThanTheHeroAndTheOthers) {
+    std::set<std::tuple<AtkType, DefType, bool>> ways;
+    for (const int roleId : {22, 11, 12, 13}) {
+        const RoleData& role = Roles().roleDatas[roleId];
+        EXPECT_TRUE(ways.insert({role.atkType, role.defType, role.throwId > 0}).second) << role.roleName;
+        EXPECT_EQ(role.uiSprite, role.roleName);
+        EXPECT_TRUE(role.modelName.empty()) << role.roleName;
+    }
+    // Each is strong enough to be worth the certificate: at level 10, with the points spent, the hero alone brings down
+    // the wolf king's pack in any of them.
+    for (const int roleId : {11, 12, 13}) {
+        Army(10, {});
+        Game().Transfer(roleId);
+        Game().SetPlayerLevel(10);
+        Game().ResetPlayerAttr(*Game().player);
+        for (int point = 0; Game().PlayerPoint() > 0; ++point)
+            Roles().RoleAddPoint(*Game().player, std::array{力量, 智力, 敏捷}[point % 3]);
+        EXPECT_TRUE(Fight(Challenge(1)).won) << Roles().RoleName(roleId);
+    }
+}
+
+TEST_F(ContentTest, TheHeroCanBeRebornAsAnElfAndBackForWhatTheFightsDrop) {
+    ASSERT_NE(Races().DefaultRaceType(), RaceType::人类) << "a 勇者 has no race to be reborn into";
+    for (const RaceType race : Races().raceTypes) {
+        const RaceData& data = Races().RaceData(race);
+        ASSERT_TRUE(Roles().roleDatas.Contains(data.defaultRoleId)) << data.raceName;
+        EXPECT_EQ(Roles().GetRaceType(data.defaultRoleId), race) << data.raceName;
+        EXPECT_TRUE(Roles().IsHero(data.defaultRoleId)) << data.raceName;
+        EXPECT_NO_THROW(Races().GetRaceSprite(race)) << data.raceName;
+        // Each item of the price drops in some exploration.
+        for (const ItemContainer& price : data.itemContainers)
+            EXPECT_TRUE(std::ranges::any_of(Cities().tansuoDatas,
+                                            [&](const auto& entry) {
+                                                return entry.second.cailiaoRate > 0 &&
+                                                       Contains(entry.second.materialIds, price.itemId);
+                                            }))
+                << data.raceName << " costs item " << price.itemId;
+    }
+    EXPECT_EQ(Races().RaceData(RaceType::妖精).defaultRoleId, 13);
+    Game().Transfer(Races().RaceData(RaceType::妖精).defaultRoleId);
+    EXPECT_EQ(Races().DefaultRaceType(), RaceType::人类);
+    EXPECT_EQ(Races().RaceData(RaceType::人类).defaultRoleId, 22);
+}
+
+TEST_F(ContentTest, ARestockAtTheFirstShopLevelAlwaysFillsTheShelves) {
+    Game().AddBuilt(79);
+    ASSERT_EQ(Game().shopLevel, 1);
+    std::set<ItemType> kinds;
+    for (int restock = 0; restock < 2000; ++restock) {
+        ASSERT_NO_THROW(Game().RefreshShopItems());
+        ASSERT_EQ(Game().shopItems.size(), size_t{Param::defaultShopCount});
+        for (const ShopItem& good : Game().shopItems) {
+            ASSERT_TRUE(Items().HasItem(good.itemId)) << good.itemId;
+            const ItemData& item = Items().itemDatas[good.itemId];
+            kinds.insert(Items().IsEquip(item.itemType) ? ItemType::武器 : item.itemType);
+            EXPECT_EQ(good.equipItem.has_value(), Items().IsEquip(item.itemType)) << item.itemName;
+            // The first shop sells the lowest grade, for soul stones that the first fights bring.
+            if (good.equipItem) {
+                EXPECT_LE(item.itemValue, 1) << item.itemName;
+            }
+            EXPECT_THAT(good.hunshi, testing::AllOf(testing::Gt(0), testing::Le(1000))) << item.itemName;
+        }
+    }
+    EXPECT_THAT(kinds, testing::IsSupersetOf({ItemType::材料, ItemType::宝石, ItemType::武器, ItemType::转职证}));
+}
+
+/// Walks of the hero on a map, over a grid of tenths of a unit.
 class Walks {
 public:
-    explicit Walks(const MapObject& map) : _map(map) {}
+    Walks(const MapObject& map, Vec2 size) : width(size.x), height(size.y), _map(map) {}
 
     /// The length of the shortest walk from the start to any point of the box, or -1.
     float Distance(Vec2 from, Vec2 centre, Vec2 size) const {
@@ -369,8 +476,8 @@ public:
         });
     }
 
-    float width = 16;
-    float height = 20;
+    float width;
+    float height;
 
 private:
     static constexpr float step = 0.1f;
@@ -386,7 +493,7 @@ TEST_F(ContentTest, TheCampIsInSightOfTheStartAndTheTownAShortWalkAway) {
     const Vec2 size = Resources::Get().LoadSprite("Textures/Map/" + map->background).Size() / 100.0f;
     EXPECT_EQ(size, Vec2(16, 20));
 
-    Walks walks(*map);
+    Walks walks(*map, size);
     EXPECT_FALSE(walks.Blocked(map->defaultPoint));
     std::map<int, float> walk;
     for (const BuildSaveData& marker : map->buildDatas) {
@@ -408,12 +515,47 @@ TEST_F(ContentTest, TheCampIsInSightOfTheStartAndTheTownAShortWalkAway) {
     EXPECT_THAT(walk[2] - walk[1], testing::AllOf(testing::Ge(8), testing::Le(15)));
 }
 
-/// Draws a fight of each place of the first two cities into shots/content beside the executable, for the eye.
+TEST_F(ContentTest, EachOpenWorldHasItsTownsOnItsMapWithinWalkingOfWhereTheHeroArrives) {
+    std::set<int> placed;
+    for (const auto& [name, world] : Maps().mapDatas) {
+        if (!world.ableOpen) continue;
+        const std::optional<MapObject> map = LoadDataManager::Instance().LoadMapData(name);
+        ASSERT_TRUE(map.has_value()) << name;
+        const Vec2 size = Resources::Get().LoadSprite("Textures/Map/" + map->background).Size() / 100.0f;
+        Walks walks(*map, size);
+        EXPECT_FALSE(walks.Blocked(map->defaultPoint)) << name;
+        ASSERT_FALSE(map->buildDatas.empty()) << name;
+        Vec2 nearest = size;
+        for (const BuildSaveData& marker : map->buildDatas) {
+            ASSERT_TRUE(marker.cityObject.has_value()) << name;
+            const int cityId = *marker.cityObject;
+            EXPECT_EQ(Cities().CityToArea(cityId), name) << cityId;
+            EXPECT_TRUE(placed.insert(cityId).second) << "city " << cityId << " stands twice";
+            EXPECT_NO_THROW(Resources::Get().LoadSprite(marker.buildSprite)) << marker.buildSprite;
+            const float scale = 0.3f;
+            EXPECT_GE(walks.Distance(map->defaultPoint, marker.pos + marker.offset * scale, marker.size * scale), 0)
+                << name << " city " << cityId;
+            if (glm::length(marker.pos - map->defaultPoint) < glm::length(nearest))
+                nearest = marker.pos - map->defaultPoint;
+        }
+        // Whoever arrives sees a town.
+        EXPECT_LT(std::abs(nearest.x), 2.8f) << name;
+        EXPECT_LT(std::abs(nearest.y), 5) << name;
+    }
+    // Teleport puts the hero on the city's own marker, so every city stands on the map of its world.
+    for (const int cityId : Cities().cityDatas.Keys()) EXPECT_TRUE(placed.contains(cityId)) << "city " << cityId;
+    // Travel marks the world whose cities are still to come.
+    EXPECT_FALSE(Maps().AbleOpen("武林界"));
+}
+
+/// Draws a fight of each place of the first two cities, and the hero in each of its classes, into shots/content
+/// beside the executable, for the eye.
 TEST_F(ContentTest, ShotsOfEachPlace) {
     const auto folder = System::ExecutableFolder() / "shots" / "content";
     std::filesystem::create_directories(folder);
-    const auto shoot = [&](const BattleData& data, const std::string& name) {
+    const auto shoot = [&](const BattleData& data, const std::string& name, int heroClass = 22) {
         Army(5, {swordsman, swordsman, archer, archer, knight});
+        if (heroClass != 22) Game().Transfer(heroClass);
         Game().showDamage = true;
         battle->RemoveAllThrows();
         battle->BattleBegin(data);
@@ -428,6 +570,10 @@ TEST_F(ContentTest, ShotsOfEachPlace) {
             shoot(Stage(id, stage), fmt::format("tansuo{}-{}", id, stage));
     for (const int id : Cities().challengeDatas.Keys()) shoot(Challenge(id), fmt::format("challenge{}", id));
     shoot({.battleType = BattleType::木桩, .armies = {{.roleId = 71, .count = 1, .level = 200}}}, "muzhuang");
+    // The hero in each class that a certificate or a rebirth gives, in front of the army.
+    for (const auto& [key, item] : Items().itemDatas)
+        if (item.itemType == ItemType::转职证 && item.itemValue != 22)
+            shoot(Challenge(1), fmt::format("class{}", item.itemValue), item.itemValue);
 }
 
 }  // namespace

@@ -1,37 +1,16 @@
 #include "data/rewards/VantorManager.h"
 #include "data/rewards/VideoReward.h"
+#include "support/FakeVideos.h"
 #include "support/RulesTest.h"
 
 namespace kelvarin {
 namespace {
 
-/// A video service that the test steers: whether a video is ready, and when it pays and closes.
-class FakeVideos : public RewardedVideo {
-public:
-    bool ready = true;
-    std::vector<std::string> calls;
-
-    void Start(std::string_view, std::string_view) override {}
-    void SetDebugLog(bool) override {}
-    void Load(std::string_view, const Extras&) override { calls.emplace_back("load"); }
-    bool IsReady(std::string_view) const override { return ready; }
-    void Show(std::string_view) override { calls.emplace_back("show"); }
-
-    void Reward() const { onRewarded.Emit(VideoInfo{}); }
-    void Close() const { onClosed.Emit(VideoInfo{}); }
-};
-
 class VideoRewardTest : public RulesTest {
 protected:
-    VideoRewardTest() {
-        auto fake = std::make_unique<FakeVideos>();
-        videos = fake.get();
-        Platform::Get().videos = std::move(fake);
-        Videos().LoadRewardAD();
-        videos->calls.clear();
-    }
+    VideoRewardTest() : videos(&FakeVideos::Install()) {}
 
-    FakeVideos* videos = nullptr;
+    FakeVideos* videos;
     std::vector<std::string> granted;
     std::function<void()> Grant(std::string what) {
         return [this, what] { granted.push_back(what); };
@@ -90,6 +69,40 @@ TEST_F(VideoRewardTest, AWindowTakesTheBonusOnItsOwnFrameATenthOfASecondLater) {
     Drive::Wait(0.5f);
     taker.GetNode().SetActive(true);
     Drive::Wait(0.5f);
+    EXPECT_EQ(taker.taken, 1);
+}
+
+TEST_F(VideoRewardTest, ARewardToldAgainBeforeItsBonusWasTakenGrantsNothingMore) {
+    auto& taker = Make("<Node/>").AddComponent<Taker>();
+    taker.reward.Ask(taker);
+    videos->Reward();
+    EXPECT_TRUE(taker.reward.Pending());
+    Drive::Step(3);
+    videos->Reward();  // the same video once more, within the wait
+    Drive::Wait(0.15f);
+    EXPECT_EQ(taker.taken, 1);
+    EXPECT_FALSE(taker.reward.Pending());
+    Drive::Wait(0.5f);
+    EXPECT_EQ(taker.taken, 1);
+
+    // Once the bonus is taken, the next video pays again.
+    taker.reward.Ask(taker);
+    videos->Reward();
+    Drive::Wait(0.15f);
+    EXPECT_EQ(taker.taken, 2);
+}
+
+TEST_F(VideoRewardTest, ARewardLostWithItsClosedWindowLeavesNothingPending) {
+    auto& taker = Make("<Node/>").AddComponent<Taker>();
+    taker.reward.Ask(taker);
+    videos->Reward();
+    taker.GetNode().SetActive(false);
+    Drive::Step();
+    EXPECT_FALSE(taker.reward.Pending());
+    taker.GetNode().SetActive(true);
+    taker.reward.Ask(taker);
+    videos->Reward();
+    Drive::Wait(0.15f);
     EXPECT_EQ(taker.taken, 1);
 }
 

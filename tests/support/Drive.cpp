@@ -135,6 +135,13 @@ void Tap(std::string_view path) {
     Tap(Visible(path));
 }
 
+void DoubleTap(std::string_view path) {
+    using enum Input::Finger::Action;
+    const Vec2 point = Reach(Visible(path));
+    for (const auto action : {Down, Up, Down, Up}) Input::Get().Feed(Input::Finger{action, point});
+    Step(4);
+}
+
 void Drag(Vec2 from, Vec2 to, float seconds) {
     const int moves = std::clamp(Frames(seconds), 1, Frames(0.1f));
     Press(from);

@@ -37,6 +37,8 @@ Vec2 Reach(Node& node);
 void Hold(Node& node, float seconds);
 void Tap(Node& node);
 void Tap(std::string_view path);
+/// Two taps on the node that arrive within one frame, as from a finger that bounces. Plays the frames they take.
+void DoubleTap(std::string_view path);
 /// Moves a finger across within a tenth of a second, and lifts it when `seconds` are over.
 void Drag(Vec2 from, Vec2 to, float seconds);
 
