@@ -134,6 +134,20 @@ TEST_F(TravelDialogsTest, ACityOfAWorldThatIsNotOpenSaysSoAndStaysPut) {
     EXPECT_EQ(Game().CityId(), 1);
 }
 
+TEST_F(TravelDialogsTest, ATeleportInTheMiddleOfTheLogsSlideLeavesItsLinesInRows) {
+    Game().SetControlValue(ControlFlags::Teleport, true);
+    EnterCity(1);
+    Drive::Wait(0.25f);
+    Tap("WindowLayer/City/", "Content/MenuBox/传送");
+    Tap(teleport, "Content/[1]");
+    Drive::Wait(3);
+    std::vector<float> rows;
+    for (const auto& line : Drive::Visible("WindowLayer/City/Log/ScrollView/Viewport/Content").Children())
+        if (line->IsActive()) rows.push_back(line->position.y);
+    // Newest first: 进入 小镇, then the camp's description and 进入 营地.
+    EXPECT_THAT(rows, ElementsAre(0, -48, -96));
+}
+
 TEST_F(TravelDialogsTest, TravelListsTheOtherWorldsAndMarksThoseNotOpen) {
     EnterCity(1);
     const std::string_view entry = "Content/ScrollView/Viewport/Content/传送/Button";
