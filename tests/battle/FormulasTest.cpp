@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/BattleTest.h"
 #include "data/skills/SkillManager.h"
 
@@ -31,6 +33,8 @@ TEST(DamageValue, FallsWithDefenceAndRisesBelowZero) {
         {100, 50, AtkType::混乱攻击, DefType::无甲, 25},    {1000, 200, AtkType::混乱攻击, DefType::无甲, 138},
         {100, -10, AtkType::混乱攻击, DefType::无甲, 147},  {1000, 6000, AtkType::混乱攻击, DefType::无甲, 10},
         {1000, 100, AtkType::混乱攻击, DefType::无甲, 143},
+        // The training dummy takes any armour that the player types.
+        {100, std::numeric_limits<int>::min(), AtkType::混乱攻击, DefType::无甲, 200},
     };
     for (const auto& c : cases) EXPECT_EQ(DamageValue(c.atk, c.def, c.atkType, c.defType), c.expected) << c.def;
 }
