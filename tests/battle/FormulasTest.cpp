@@ -29,9 +29,12 @@ TEST(DamageValue, FallsWithDefenceAndRisesBelowZero) {
         DefType defType;
         int expected;
     } cases[] = {
-        {100, 0, AtkType::普通攻击, DefType::无甲, 150},    {100, 10, AtkType::普通攻击, DefType::轻甲, 63},
-        {100, 50, AtkType::混乱攻击, DefType::无甲, 25},    {1000, 200, AtkType::混乱攻击, DefType::无甲, 138},
-        {100, -10, AtkType::混乱攻击, DefType::无甲, 147},  {1000, 6000, AtkType::混乱攻击, DefType::无甲, 10},
+        {100, 0, AtkType::普通攻击, DefType::无甲, 150},
+        {100, 10, AtkType::普通攻击, DefType::轻甲, 63},
+        {100, 50, AtkType::混乱攻击, DefType::无甲, 25},
+        {1000, 200, AtkType::混乱攻击, DefType::无甲, 138},
+        {100, -10, AtkType::混乱攻击, DefType::无甲, 147},
+        {1000, 6000, AtkType::混乱攻击, DefType::无甲, 10},
         {1000, 100, AtkType::混乱攻击, DefType::无甲, 143},
         // The training dummy takes any armour that the player types.
         {100, std::numeric_limits<int>::min(), AtkType::混乱攻击, DefType::无甲, 200},

@@ -211,6 +211,16 @@ TEST_F(TravelDialogsTest, WithASingleWorldThereIsNowhereToTravel) {
     Drive::Step();
     EXPECT_THAT(WorldRows(), IsEmpty());
     EXPECT_TRUE(Drive::Find(fmt::format("{}ScrollView/Empty", travel))->IsActiveInHierarchy());
+    // A world that the table no longer has is simply not open.
+    EXPECT_FALSE(Maps().AbleOpen("末日界"));
+}
+
+TEST_F(TravelDialogsTest, AWorldWithoutALayoutLeavesTheHeroWhereHeWas) {
+    EnterCity(1);
+    EXPECT_THROW(TheMap().LoadMap("仙界", false), Failure);
+    EXPECT_EQ(Game().MapName(), "神魔界");
+    EXPECT_EQ(Game().CityId(), 1);
+    EXPECT_TRUE(Open("WindowLayer/City"));
 }
 
 }  // namespace
