@@ -11,12 +11,17 @@
 #include "battle/screen/DamageShow.h"
 #include "battle/throws/Throw.h"
 #include "city/BuildWindow.h"
+#include "city/CaijiWindow.h"
 #include "city/ChallengeWindow.h"
 #include "city/CityCtrl.h"
+#include "city/ConvertWindow.h"
 #include "city/MarketWindow.h"
 #include "city/RebornWindow.h"
 #include "city/ShopWindow.h"
 #include "city/TansuoWindow.h"
+#include "city/TrainWindow.h"
+#include "city/TransferWindow.h"
+#include "city/ZaizhanWindow.h"
 #include "city/ZhaomuWindow.h"
 #include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
@@ -69,6 +74,9 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<CityCtrl, LogItem, BuildWindow, BuildItem, ZhaomuWindow, ZhaomuItem, TansuoWindow, TansuoItem,
                       TansuoInfo, DiaoluoItem, EquipAutoSell, ChallengeWindow, ChallengeItem>();
     registry.Register<ShopWindow, GoodsItem, MarketWindow, MarketBuy, MarketSell, RebornWindow, RebornItem>();
+    registry
+        .Register<ConvertWindow, ConvertItem, TransferWindow, TransferItem, ZaizhanWindow, ZaizhanItem, ZaizhanSet>();
+    registry.Register<CaijiWindow, CaijiItem, FenpeiWindow, CaijiFenpeiItem, TrainWindow, TrainItem>();
     registry.Register<Main, Map, Player, City, MapEnemy, MapCanvasCtrl, TansuoCanvasCtrl, GuajiCanvasCtrl, LightOff,
                       MuzhuangCanvasCtrl>();
     registry.Register<Boot, Menu, MenuCtrl>();

@@ -2,10 +2,13 @@
 
 #include "city/BuildWindow.h"
 #include "city/ChallengeWindow.h"
+#include "city/ConvertWindow.h"
 #include "city/MarketWindow.h"
 #include "city/RebornWindow.h"
 #include "city/ShopWindow.h"
 #include "city/TansuoWindow.h"
+#include "city/TransferWindow.h"
+#include "city/ZaizhanWindow.h"
 #include "city/ZhaomuWindow.h"
 #include "data/cities/CityManager.h"
 #include "data/player/CaijiManager.h"
@@ -122,8 +125,14 @@ void CityCtrl::Init() {
     _marketWindow->Init();
     _rebornWindow = &Get<RebornWindow>("Window/RebornWindow");
     _rebornWindow->Init();
+    _convertWindow = &Get<ConvertWindow>("Window/ConvertWindow");
+    _convertWindow->Init();
+    _transferWindow = &Get<TransferWindow>("Window/TransferWindow");
+    _transferWindow->Init();
     _challengeWindow = &Get<ChallengeWindow>("Window/ChallengeWindow");
     _challengeWindow->Init();
+    _zaizhanWindow = &Get<ZaizhanWindow>("Window/ZaizhanWindow");
+    _zaizhanWindow->Init();
 
     _logPrefab = &Resources::Get().LoadTemplate("Prefabs/UI/City/LogItem");
     _logList.clear();
@@ -160,15 +169,15 @@ void CityCtrl::BindButtons() {
     bind("仓库", [] { Dialogs().ShowBeibao(); });
     bind("整备", [] { Dialogs().ShowArmy(); });
     bind("离开", &CityCtrl::LeaveCity);
-    bind("转生", [notYet] {
+    bind("转生", [this] {
         if (!Cities().AbleConvert())
             return Dialogs().Dialog("转生功能尚未开启\n\n可建造 <color=#A62A2A>转生宫殿</color> 解锁转生功能");
-        notYet();
+        _convertWindow->Show();
     });
-    bind("转职", [notYet] {
+    bind("转职", [this] {
         if (!Cities().AbleTransfer())
             return Dialogs().Dialog("转职功能尚未开启\n\n可建造 <color=#A62A2A>工会分部</color> 解锁转职功能");
-        notYet();
+        _transferWindow->Show();
     });
     bind("挑战", [this] { ChallengeClick(); });
     bind("锻造", notYet);
@@ -306,6 +315,8 @@ void CityCtrl::AllWindowHide() {
     _shopWindow->Hide();
     _marketWindow->Hide();
     _rebornWindow->Hide();
+    _convertWindow->Hide();
+    _transferWindow->Hide();
     _challengeWindow->Hide();
 }
 
@@ -330,7 +341,7 @@ void CityCtrl::TansuoClick() {
 }
 
 void CityCtrl::ZaizhanClick() {
-    Dialogs().NotYetOpen();
+    _zaizhanWindow->Show();
 }
 
 }  // namespace kelvarin

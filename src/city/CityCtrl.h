@@ -14,10 +14,13 @@ namespace kelvarin {
 
 class BuildWindow;
 class ChallengeWindow;
+class ConvertWindow;
 class MarketWindow;
 class RebornWindow;
 class ShopWindow;
 class TansuoWindow;
+class TransferWindow;
+class ZaizhanWindow;
 class ZhaomuWindow;
 
 /// One line of the city log. The newest slides in at the top and pushes the others down.
@@ -116,7 +119,10 @@ private:
     ShopWindow* _shopWindow = nullptr;
     MarketWindow* _marketWindow = nullptr;
     RebornWindow* _rebornWindow = nullptr;
+    ConvertWindow* _convertWindow = nullptr;
+    TransferWindow* _transferWindow = nullptr;
     ChallengeWindow* _challengeWindow = nullptr;
+    ZaizhanWindow* _zaizhanWindow = nullptr;
 };
 
 }  // namespace kelvarin

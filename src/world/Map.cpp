@@ -56,7 +56,7 @@ void Map::Init() {
     _mapCanvasCtrl = Open<kelvarin::MapCanvasCtrl>("Prefabs/UI/City/MapCanvas", CanvasLayer::Game);
     _tansuoCanvasCtrl = Open<kelvarin::TansuoCanvasCtrl>("Prefabs/UI/City/TansuoCanvas", CanvasLayer::Game);
 
-    MakePlayer("Prefabs/Role/勇者", {0, 0});
+    MakePlayer(Resources::Get().LoadTemplate("Prefabs/Role/勇者"), {0, 0});
 
     _cameraOffsetY = Game().CameraOffsetY();
     _cameraOffsetX = Game().CameraOffsetX();
@@ -83,8 +83,8 @@ void Map::Hide() {
     TouchManager::Instance().UnAbleUse();
 }
 
-void Map::MakePlayer(std::string_view model, Vec2 position) {
-    Node& hero = Resources::Get().LoadTemplate(model).Instantiate(GetNode());
+void Map::MakePlayer(const Template& model, Vec2 position) {
+    Node& hero = model.Instantiate(GetNode());
     hero.name = "Player";
     hero.tag = "Player";
     hero.position = position;
@@ -153,7 +153,8 @@ void Map::LoadPlayer(Vec2 pos) {
 void Map::RefreshPlayerModel() {
     const Vec2 position = PlayerNode().position;
     PlayerNode().Destroy();
-    MakePlayer("Prefabs/Role/" + Roles().RoleName(Game().player->roleId), position);
+    // The class's own model, which the role table may name apart from the class.
+    MakePlayer(Roles().LoadRolePrefab(Game().player->roleId), position);
 }
 
 void Map::PlayerToCity(int cityId) {

@@ -52,7 +52,7 @@ private:
     void LeaveCity();
     /// Keeps each city's name plate on the HUD under its marker.
     void PlaceCityNames() const;
-    void MakePlayer(std::string_view model, Vec2 position);
+    void MakePlayer(const Template& model, Vec2 position);
 
     Player* _player = nullptr;
     SpriteRenderer* _background = nullptr;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "data/cities/CityManager.h"
 #include "data/cities/LoadDataManager.h"
 #include "data/cities/MapManager.h"
@@ -202,6 +204,17 @@ TEST_F(TablesTest, PicturesAreFoundByTheirRules) {
     EXPECT_THAT(Items().ItemLevelSprite(ItemLevel::传说).Svg(), HasSubstr("#FF9843"));
     // The one has a model's name, the other goes by its own.
     EXPECT_EQ(&Roles().LoadRolePrefab(5), &Roles().LoadRolePrefab(22));
+}
+
+TEST_F(TablesTest, ACertificateShowsThePortraitOfItsClassWhateverTheClassIsCalled) {
+    std::ifstream table(Games::TestTables() / "Datas/Csv/Role.csv");
+    std::string rows{std::istreambuf_iterator<char>(table), {}};
+    rows = rows.substr(rows.find('\n') + 1);
+    const std::string knight = "骑士,0,0,0,0,500@250";
+    rows.replace(rows.find(knight), 2 * 3, "圣骑");
+    ReplaceTable("Role", rows);
+    WriteAsset("Prefabs/UI/Role/圣骑.svg", R"(<svg width="8" height="8"/>)");
+    EXPECT_EQ(Items().ItemUISprite(40023), &Roles().GetUISprite(23));
 }
 
 }  // namespace

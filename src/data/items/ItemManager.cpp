@@ -94,9 +94,8 @@ int ItemManager::TransferRoleId(int itemId) const {
 const Sprite* ItemManager::ItemUISprite(int itemId) const {
     const ItemData* item = itemDatas.Find(itemId);
     if (!item) return nullptr;
-    return &Resources::Get().LoadSprite(item->itemType == ItemType::转职证
-                                            ? "Prefabs/UI/Role/" + Roles().RoleName(item->itemValue)
-                                            : "Textures/Item/" + item->spritePath);
+    if (item->itemType == ItemType::转职证) return &Roles().GetUISprite(item->itemValue);
+    return &Resources::Get().LoadSprite("Textures/Item/" + item->spritePath);
 }
 
 const Sprite* ItemManager::EquipItemUISprite(int equipId) const {

@@ -163,8 +163,14 @@ void Layout::ArrangeGrid(Node& grid, Span inner) const {
     const LayoutRules& rules = grid.Box().Rules();
     const float gap = rules.gap[_axis];
     float top = inner.start;
+    // A row that is not full moves along by its `justify`, as a row of its own would.
+    const float lead = rules.justify == LayoutRules::Align::Stretch ? 0 : Lead(rules.justify);
     ForEachGridRow(grid, [&](auto row) {
         Span room{inner.start, (inner.length + gap) / static_cast<float>(rules.columns) - gap};
+        if (_axis == 0) {
+            const auto cells = std::ranges::count_if(row, [](const auto& cell) { return IsInFlow(*cell); });
+            room.start += lead * static_cast<float>(rules.columns - cells) * (room.length + gap);
+        }
         if (_axis == 1) {
             room = {top, 0};
             for (const auto& cell : row)

@@ -41,6 +41,9 @@ TEST_F(LayoutTest, PlacesChildrenInABoxOf400By200) {
         {R"(layout="column")", R"(<Node top="-10" width="20" height="20"/>)" + a, "190,-10 20x20; 150,0 100x50"},
         {R"(layout="grid" columns="2" gap="20 10")", R"(<Node minHeight="80"/><Node active="false"/><Node/>)" + a,
          "0,0 190x80; 210,0 190x80; 45,90 100x50"},
+        {R"(layout="grid" columns="3" gap="20" justify="center")", a + a + a + a + a,
+         "10,0 100x50; 150,0 100x50; 290,0 100x50; 80,70 100x50; 220,70 100x50"},
+        {R"(layout="grid" columns="3" gap="20" justify="end")", a, "290,0 100x50"},
     };
     for (const auto& c : cases) {
         const Node& box = MakeUi(fmt::format(R"(<Node width="400" height="200" {}>{}</Node>)", c.rules, c.children));
