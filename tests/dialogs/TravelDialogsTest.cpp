@@ -23,7 +23,7 @@ protected:
         cities += "8,界外,,0@0@0@0@0@0@0@0@0@0,,\n";
         WriteAsset("Datas/Csv/City.csv", cities);
         WriteAsset("Datas/Csv/BuildItem.csv",
-                   *Files::Read(assetFolder / "Datas/Csv/BuildItem.csv") + "11,传送阵,传送,建好了,14@0@0@0,,\n");
+                   *Files::Read(assetFolder / "Datas/Csv/BuildItem.csv") + "911,传送阵,传送,建好了,14@0@0@0,,\n");
         WriteAsset("Datas/Map/武林界.json", R"({"background": "测试", "defaultPoint": [2, 3], "buildDatas": [
             {"cityObject": 16, "buildSprite": "Textures/World/Castle", "pos": [-2, -3], "offset": [0, 0.5],
              "size": [2, 1.5]}], "airWalls": []})");
@@ -156,7 +156,7 @@ TEST_F(TravelDialogsTest, TravelListsTheOtherWorldsAndMarksThoseNotOpen) {
     EXPECT_THAT(Reads("PromptLayer/Dialog"), HasSubstr("传送功能尚未开启"));
     Tap("PromptLayer/Dialog/", "Content/Btn");
 
-    Game().AddBuilt(11);
+    Game().AddBuilt(911);
     const struct {
         std::string_view world;
         std::vector<std::string> rows;
@@ -174,7 +174,7 @@ TEST_F(TravelDialogsTest, TravelListsTheOtherWorldsAndMarksThoseNotOpen) {
 }
 
 TEST_F(TravelDialogsTest, TravelAsksFirstAndANoLeavesEverything) {
-    Game().AddBuilt(11);
+    Game().AddBuilt(911);
     EnterCity(1);
     Tap("WindowLayer/City/", "Content/ScrollView/Viewport/Content/传送/Button");
     Tap(travel, "ScrollView/Viewport/Content/[1]");
