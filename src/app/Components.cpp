@@ -30,12 +30,14 @@
 #include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/BeibaoDialogCtrl.h"
+#include "dialogs/ChuansongDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/GameStartDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
 #include "dialogs/RoleDialogCtrl.h"
 #include "dialogs/SkillDialogCtrl.h"
+#include "dialogs/TransmitDialogCtrl.h"
 #include "dialogs/ZhengbeiDialogCtrl.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
 #include "framework/dialogs/DialogCtrl.h"
@@ -62,11 +64,12 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<ButtonPress, JoyStickCtrl>();
     registry
         .Register<ConfirmDialogCtrl, DialogCtrl, FadeOutDialogCtrl, ShowCtrl, TextPromptDialogCtrl, TextPromptItem>();
-    registry.Register<ItemItem, BuduiItem, CityResourceItemPrompt, Flag, BeibaoItem>();
+    registry.Register<ItemItem, BuduiItem, CityResourceItemPrompt, Flag, BeibaoItem, AchieveNav>();
     registry.Register<Battle, Throw, Grave, AnimationPlayer>();
     registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
                       BattleSpecial, BattleSpecialPlayer>();
     registry.Register<BattleInfoDialogCtrl, BattleRoleInfo, GameStartDialogCtrl>();
+    registry.Register<ChuansongDialogCtrl, CityItem, TransmitDialogCtrl, TransmitItem>();
     registry.Register<EquipDialogCtrl, RewardDialogCtrl, RewardRoleCtrl, RewardEquipCtrl, RewardItemCtrl,
                       RewardNoadCtrl, RewardSkillCtrl, ZhengbeiDialogCtrl, ZhengbeiItem, ZhengbeiWindow>();
     registry.Register<ItemDialogCtrl, ItemAttrItem, Slot, BeibaoDialogCtrl, RemoveItemWindow>();

@@ -237,7 +237,8 @@ float BattleManager::DamagePower(AtkType atkType, DefType defType) {
 int BattleManager::DamageValue(int atk, int def, AtkType atkType, DefType defType) {
     float factor = 0;
     if (def <= 0) {
-        factor = 2 - std::pow(0.94f, ToFloat(-def));
+        // Negated as a float: the dummy's armour may be the lowest int, which has no positive counterpart.
+        factor = 2 - std::pow(0.94f, -ToFloat(def));
     } else {
         factor = 1 / (0.06f * ToFloat(def) + 1);
         if (factor < 0.14f) {

@@ -49,6 +49,8 @@ void LogItem::Init(std::string_view text) {
 }
 
 void LogItem::AddTop() {
+    // A slide cut short by the screen's hiding, as a teleport does, ends where it was going.
+    if (_move) GetNode().position.y = _targetTop;
     _currentTop = GetNode().position.y;
     _targetTop = _currentTop - _defaultHeight;
     _move = true;

@@ -9,11 +9,13 @@
 #include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/BeibaoDialogCtrl.h"
+#include "dialogs/ChuansongDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
 #include "dialogs/RoleDialogCtrl.h"
 #include "dialogs/SkillDialogCtrl.h"
+#include "dialogs/TransmitDialogCtrl.h"
 #include "dialogs/ZhengbeiDialogCtrl.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/UIMgr.h"
@@ -40,7 +42,9 @@ Ctrl* DialogManager::Make(std::string_view name) {
 }
 
 void DialogManager::Init() {
+    _chuansongDialogCtrl = Make<ChuansongDialogCtrl>("ChuansongDialog");
     _rewardDialogCtrl = Make<RewardDialogCtrl>("RewardDialog");
+    _transmitDialogCtrl = Make<TransmitDialogCtrl>("TransmitDialog");
     _zhengbeiDialogCtrl = Make<ZhengbeiDialogCtrl>("ZhengbeiDialog");
     _beibaoDialogCtrl = Make<BeibaoDialogCtrl>("BeibaoDialog");
     _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
@@ -60,7 +64,9 @@ void DialogManager::LoadListener() {
     _roleDialogCtrl->AddListener();
     _equipDialogCtrl->AddListener();
     _rewardDialogCtrl->AddListener();
+    _transmitDialogCtrl->AddListener();
     _beibaoDialogCtrl->AddListener();
+    _chuansongDialogCtrl->AddListener();
 }
 
 void DialogManager::Prompt(std::string_view content) {
@@ -199,6 +205,14 @@ void DialogManager::ShowBeibao() {
     _beibaoDialogCtrl->Show();
 }
 
+void DialogManager::ChuansongShow() {
+    _chuansongDialogCtrl->Show();
+}
+
+void DialogManager::Transmit() {
+    _transmitDialogCtrl->Show();
+}
+
 void DialogManager::OpenItemCell(const ItemCollection& entry, ItemClickType clickType,
                                  const SelectItemCallBack& select) {
     // Equipment by its equip id, anything else by its item id; a piece is known by the entry's own type.
@@ -280,12 +294,6 @@ void DialogManager::AchieveShow() {
     NotYetOpen();
 }
 void DialogManager::DuihuanShow() {
-    NotYetOpen();
-}
-void DialogManager::ChuansongShow() {
-    NotYetOpen();
-}
-void DialogManager::Transmit() {
     NotYetOpen();
 }
 

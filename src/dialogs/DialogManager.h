@@ -21,12 +21,14 @@ namespace kelvarin {
 class AtkTypeDialogCtrl;
 class BattleInfoDialogCtrl;
 class BeibaoDialogCtrl;
+class ChuansongDialogCtrl;
 class ItemDialogCtrl;
 class RoleDialogCtrl;
 class SkillDialogCtrl;
 enum class BattleInfoDialogType;
 class EquipDialogCtrl;
 class RewardDialogCtrl;
+class TransmitDialogCtrl;
 class ZhengbeiDialogCtrl;
 
 /// The one way to tell the player something or to open one of the game's dialogs. It makes every dialog once, at
@@ -100,7 +102,9 @@ private:
     template <class Ctrl>
     Ctrl* Make(std::string_view name);
 
+    ChuansongDialogCtrl* _chuansongDialogCtrl = nullptr;
     RewardDialogCtrl* _rewardDialogCtrl = nullptr;
+    TransmitDialogCtrl* _transmitDialogCtrl = nullptr;
     ZhengbeiDialogCtrl* _zhengbeiDialogCtrl = nullptr;
     BeibaoDialogCtrl* _beibaoDialogCtrl = nullptr;
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;

@@ -39,4 +39,19 @@ void BeibaoItem::UnSelected() {
     _text->color = {47.0f / 255, 47.0f / 255, 47.0f / 255, 1};
 }
 
+void AchieveNav::Init() {
+    _image = &Get<Image>();
+    _text = &Get<Text>("Text");
+}
+
+void AchieveNav::Show() {
+    _image->color = Color::white;
+    _text->color = Color::white;
+}
+
+void AchieveNav::Hide() {
+    _image->color = Color::white.WithAlpha(0);
+    _text->color = Color::Rgb(67, 67, 67);
+}
+
 }  // namespace kelvarin

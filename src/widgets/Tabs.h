@@ -33,6 +33,21 @@ private:
     std::function<void()> _callBack;
 };
 
+/// A tab whose background disappears while it is not chosen, leaving a grey caption. Its owner binds its button and
+/// says which tab is chosen.
+class AchieveNav : public Component {
+public:
+    void Init();
+    /// The chosen look.
+    void Show();
+    /// The look of a tab that is not chosen.
+    void Hide();
+
+private:
+    Image* _image = nullptr;
+    Text* _text = nullptr;
+};
+
 /// Colours the chosen one of a row of tabs, and the others as not chosen; a null choice leaves all unchosen.
 inline void SelectTab(std::initializer_list<Flag*> tabs, Flag* chosen) {
     for (Flag* tab : tabs) tab->Unselected();
@@ -42,6 +57,11 @@ inline void SelectTab(std::initializer_list<Flag*> tabs, Flag* chosen) {
 inline void SelectTab(std::initializer_list<BeibaoItem*> tabs, BeibaoItem* chosen) {
     for (BeibaoItem* tab : tabs) tab->UnSelected();
     if (chosen) chosen->Selected();
+}
+
+inline void SelectTab(std::initializer_list<AchieveNav*> tabs, AchieveNav* chosen) {
+    for (AchieveNav* tab : tabs) tab->Hide();
+    if (chosen) chosen->Show();
 }
 
 }  // namespace kelvarin

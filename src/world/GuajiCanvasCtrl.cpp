@@ -17,34 +17,37 @@ void LightOff::Init(GuajiCanvasCtrl& guajiCanvasCtrl) {
     _time = &Get<Text>("Time");
     _date = &Get<Text>("Date");
     _guajiText = &Get<Text>("GuajiTime");
-    _showDamageSwitchBackup = DamageShowTypeDist::无;
     Get<Button>("LightOn").onClick.Add([this] { LightOnClick(); });
+    // A new scene starts with the view closed, whatever the last one was left with.
+    Game().Camera().SetEnabled(true);
+    GameManager& game = Game();
+    game.hideBattleDamage = game.hideBattleBlood = game.hideBattleSpecial = false;
     Hide();
 }
 
 void LightOff::Show() {
+    // Without a live camera the world is not drawn at all.
     Game().Camera().SetEnabled(false);
     _guajiCanvasCtrl->BattleUI().SetActive(false);
-    GameManager& game = Game();
-    _showDamageSwitchBackup = game.showDamage ? DamageShowTypeDist::开 : DamageShowTypeDist::关;
-    game.showDamage = false;
-    game.hideBattleBlood = true;
-    game.hideBattleSpecial = true;
-    Events().Emit(EventText::RefreshBloodAndSpecial, false);
+    SetBattleHidden(true);
     Refresh();
     GetNode().SetActive(true);
 }
 
 void LightOff::LightOnClick() {
+    if (!GetNode().IsActive()) return;
     Game().Camera().SetEnabled(true);
     _guajiCanvasCtrl->BattleUI().SetActive(true);
-    GameManager& game = Game();
-    if (_showDamageSwitchBackup != DamageShowTypeDist::无)
-        game.showDamage = _showDamageSwitchBackup == DamageShowTypeDist::开;
-    game.hideBattleBlood = false;
-    game.hideBattleSpecial = false;
-    Events().Emit(EventText::RefreshBloodAndSpecial, true);
+    SetBattleHidden(false);
     Hide();
+}
+
+void LightOff::SetBattleHidden(bool hidden) {
+    GameManager& game = Game();
+    game.hideBattleDamage = hidden;
+    game.hideBattleBlood = hidden;
+    game.hideBattleSpecial = hidden;
+    Events().Emit(EventText::RefreshBloodAndSpecial, !hidden);
 }
 
 void LightOff::Refresh() {

@@ -9,25 +9,25 @@ namespace kelvarin {
 class GuajiCanvasCtrl;
 
 /// The screen-off view of an idle run: the battle world is not drawn, and only the clock, the date and the time idled
-/// are shown.
+/// are shown. It hides the bars, effects and numbers with flags of its own that are never saved, so the player's own
+/// choice of damage numbers is what a save made meanwhile keeps.
 class LightOff : public Component {
 public:
-    /// What the damage numbers were before the view opened.
-    enum class DamageShowTypeDist { 无, 开, 关 };
-
     void Init(GuajiCanvasCtrl& guajiCanvasCtrl);
     void Show();
+    /// Closes the view and gives back what it hid; a view that is not open changes nothing.
     void LightOnClick();
     void Hide() { GetNode().SetActive(false); }
     void Update() override { Refresh(); }
     void Refresh();
 
 private:
+    void SetBattleHidden(bool hidden);
+
     Text* _time = nullptr;
     Text* _date = nullptr;
     Text* _guajiText = nullptr;
     GuajiCanvasCtrl* _guajiCanvasCtrl = nullptr;
-    DamageShowTypeDist _showDamageSwitchBackup = DamageShowTypeDist::无;
 };
 
 /// Lies over the battle while an explored place is fought again and again by itself, until the player leaves or the

@@ -94,12 +94,13 @@ void Map::MakePlayer(const Template& model, Vec2 position) {
 }
 
 void Map::LoadMap(const std::string& mapName, bool isImmediate) {
+    // A world without its layout throws here, before the hero is moved to it.
+    const MapObject map = LoadMapObject(mapName);
     Game().SetMapName(mapName);
     Game().SetCityId(0);
     if (!isImmediate) Dialogs().FadeOut(0.5f);
     _mapCanvasCtrl->ShowMainMap();
 
-    const MapObject map = LoadMapObject(mapName);
     _background->sprite = &Resources::Get().LoadSprite("Textures/Map/" + map.background);
     const Vec2 size = _background->Bounds().Size();
     _mapWidth = size.x;

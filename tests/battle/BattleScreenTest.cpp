@@ -84,14 +84,14 @@ TEST_F(BattleScreenTest, TheScreenOffViewHidesBarsAndPopups) {
     Events().Emit(EventText::RefreshBloodAndSpecial, false);
     EXPECT_FALSE(Canvas().At("Blood").IsActive());
     EXPECT_FALSE(Canvas().At("BattleSpecial").IsActive());
-    EXPECT_FALSE(Canvas().At("SwitchDamageShow/Text").IsActive());
+    EXPECT_FALSE(Canvas().At("SwitchDamageShow").IsActive());
     ours->PlayerBattleSpecial(BattleSpecialType::闪避);
     EXPECT_TRUE(ours->BattleSpecialTypes().empty());
 
     game.hideBattleBlood = game.hideBattleSpecial = false;
     Events().Emit(EventText::RefreshBloodAndSpecial, true);
     EXPECT_TRUE(Canvas().At("Blood").IsActive());
-    EXPECT_TRUE(Canvas().At("SwitchDamageShow/Text").IsActive());
+    EXPECT_TRUE(Canvas().At("SwitchDamageShow").IsActive());
 }
 
 TEST_F(BattleScreenTest, PopupsAreUsedAgain) {

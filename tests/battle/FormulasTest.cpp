@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/BattleTest.h"
 #include "data/skills/SkillManager.h"
 
@@ -27,10 +29,15 @@ TEST(DamageValue, FallsWithDefenceAndRisesBelowZero) {
         DefType defType;
         int expected;
     } cases[] = {
-        {100, 0, AtkType::普通攻击, DefType::无甲, 150},    {100, 10, AtkType::普通攻击, DefType::轻甲, 63},
-        {100, 50, AtkType::混乱攻击, DefType::无甲, 25},    {1000, 200, AtkType::混乱攻击, DefType::无甲, 138},
-        {100, -10, AtkType::混乱攻击, DefType::无甲, 147},  {1000, 6000, AtkType::混乱攻击, DefType::无甲, 10},
+        {100, 0, AtkType::普通攻击, DefType::无甲, 150},
+        {100, 10, AtkType::普通攻击, DefType::轻甲, 63},
+        {100, 50, AtkType::混乱攻击, DefType::无甲, 25},
+        {1000, 200, AtkType::混乱攻击, DefType::无甲, 138},
+        {100, -10, AtkType::混乱攻击, DefType::无甲, 147},
+        {1000, 6000, AtkType::混乱攻击, DefType::无甲, 10},
         {1000, 100, AtkType::混乱攻击, DefType::无甲, 143},
+        // The training dummy takes any armour that the player types.
+        {100, std::numeric_limits<int>::min(), AtkType::混乱攻击, DefType::无甲, 200},
     };
     for (const auto& c : cases) EXPECT_EQ(DamageValue(c.atk, c.def, c.atkType, c.defType), c.expected) << c.def;
 }

@@ -95,13 +95,16 @@ TEST_F(CanvasTest, TheScreenOffViewGivesBackTheDamageNumbersAsTheyWere) {
         Events().Emit(EventText::GuajiTansuo, 1);
         Drive::Step();
         Drive::Tap("GameLayer/GuajiCanvas/BattleUI/LightOff/Text");
-        EXPECT_FALSE(Game().showDamage);
+        // The view hides the numbers without touching the player's own setting.
+        EXPECT_EQ(Game().showDamage, shown);
+        EXPECT_TRUE(Game().hideBattleDamage);
         EXPECT_TRUE(Game().hideBattleBlood);
         EXPECT_THAT(Reads("GameLayer/GuajiCanvas/LightOff"), HasSubstr("挂机时间："));
         // Leaving while the screen is off puts everything back too.
         TheMap().GuajiCanvasCtrl().Leave();
         Drive::Step();
         EXPECT_EQ(Game().showDamage, shown);
+        EXPECT_FALSE(Game().hideBattleDamage);
         EXPECT_FALSE(Game().hideBattleBlood);
         EXPECT_FALSE(Game().Battle()->GetNode().IsActive());
         Drive::Tap("PromptLayer/Dialog/Content/Btn");

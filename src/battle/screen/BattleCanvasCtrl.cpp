@@ -127,7 +127,9 @@ void BattleCanvasCtrl::SwitchDamageShowClick() {
 void BattleCanvasCtrl::RefreshBloodAndSpecial(bool shown) {
     RefreshBloold();
     RefreshBattleSpecial();
-    _damageShowText->GetNode().SetActive(shown);
+    if (Game().hideBattleDamage) _damgeShow->RecoveryAllDamageItem();
+    // The switch goes with its caption: without one it would still be drawn, as an empty button.
+    At("SwitchDamageShow").SetActive(shown);
 }
 
 // The buttons

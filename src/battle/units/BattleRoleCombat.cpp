@@ -31,7 +31,8 @@ void BattleRole::AddHp(int value, bool isCritical) {
         if (wound != 0) value = PercentDown(value, 100 - wound);
         showType = DamageShowType::Recover;
     }
-    if (Game().showDamage) Events().Emit(EventText::DamageShowItem, DamageItemContainer{this, showType, value});
+    if (Game().showDamage && !Game().hideBattleDamage)
+        Events().Emit(EventText::DamageShowItem, DamageItemContainer{this, showType, value});
     hp = std::max(least, std::min(Sum(hp, value), maxHp));
 }
 

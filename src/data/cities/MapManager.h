@@ -25,7 +25,11 @@ public:
     /// All but the one that the hero is on.
     std::vector<std::string> OtherMaps() const;
     const std::string& MapDesc(const std::string& mapName) const { return mapDatas[mapName].mapDesc; }
-    bool AbleOpen(const std::string& mapName) const { return mapDatas[mapName].ableOpen; }
+    /// False for a name that the table does not have.
+    bool AbleOpen(const std::string& mapName) const {
+        const MapData* map = mapDatas.Find(mapName);
+        return map && map->ableOpen;
+    }
 };
 
 inline MapManager& Maps() {

@@ -35,6 +35,8 @@ public:
     bool isPlaying = false;
     bool hideBattleBlood = false;
     bool hideBattleSpecial = false;
+    /// The screen-off view hides the damage numbers with this, and leaves the player's `showDamage` as it is.
+    bool hideBattleDamage = false;
     CityPanelType cityPanelType{};
     int leaveTime = 0;
     EnumSprites<BattleEnvType> battleEnvSprites{""};
