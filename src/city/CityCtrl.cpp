@@ -43,16 +43,18 @@ void LogItem::Awake() {
 
 void LogItem::Init(std::string_view text) {
     _text->SetText(text);
-    GetNode().Box().SetSize({_defaultWidth, _defaultHeight});
+    // A line too long for the log's width, such as a town's story, takes as many rows as it needs.
+    _height = std::max(_defaultHeight, _text->NaturalHeight(_defaultWidth));
+    GetNode().Box().SetSize({_defaultWidth, _height});
     GetNode().scale = {1, 1};
-    GetNode().position = {0, _defaultHeight};
+    GetNode().position = {0, _height};
 }
 
-void LogItem::AddTop() {
+void LogItem::AddTop(float height) {
     // A slide cut short by the screen's hiding, as a teleport does, ends where it was going.
     if (_move) GetNode().position.y = _targetTop;
     _currentTop = GetNode().position.y;
-    _targetTop = _currentTop - _defaultHeight;
+    _targetTop = _currentTop - height;
     _move = true;
     _moveTime = 0;
 }
@@ -287,7 +289,8 @@ void CityCtrl::ShowLog() {
 
 Routine CityCtrl::Showing() {
     _showing = true;
-    for (LogItem* line : _logList) line->AddTop();
+    const float height = _logList.back()->Height();
+    for (LogItem* line : _logList) line->AddTop(height);
     for (float elapsed = 0; elapsed < _showTime; elapsed += Time::Delta()) co_await NextFrame{};
     _showing = false;
     if (_logList.size() >= longestLog) {

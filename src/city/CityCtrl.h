@@ -29,14 +29,16 @@ class LogItem : public Component {
 public:
     void Awake() override;
     void Init(std::string_view text);
-    /// Starts a slide one line down from where the line stands.
-    void AddTop();
+    /// Starts a slide down from where the line stands, by the height of the line that comes in above.
+    void AddTop(float height);
+    float Height() const { return _height; }
     void Update() override;
 
 private:
     Text* _text = nullptr;
     float _defaultWidth = 960;
     float _defaultHeight = 48;
+    float _height = 48;
     float _currentTop = 0;
     float _targetTop = 0;
     bool _move = false;

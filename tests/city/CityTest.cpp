@@ -77,6 +77,30 @@ TEST_F(CityTest, TheLogShowsLinesOneAtATimeAndKeepsAtMostFifteen) {
     EXPECT_THAT(Reads("WindowLayer/City/Log"), testing::Not(HasSubstr("第5行")));
 }
 
+TEST_F(CityTest, ALineLongerThanTheLogTakesTwoRowsAndPushesTheOthersDownByThem) {
+    EnterCity(1);
+    Drive::Wait(2);
+    const std::string story(40, 'x');
+    City().AddLog(story + " " + story);
+    Drive::Wait(1);
+    const auto& lines = Drive::Find("WindowLayer/City/Log/ScrollView/Viewport/Content")->Children();
+    Node* longLine = nullptr;
+    for (const auto& line : lines)
+        if (line->IsActive() && line->Get<Text>().GetText().starts_with("xxx")) longLine = line.get();
+    ASSERT_NE(longLine, nullptr);
+    EXPECT_FALSE(longLine->Get<Text>().Overflows());
+    const float height = longLine->Box().Size().y;
+    EXPECT_GT(height, 80);
+    // The camp's two lines stand below it, one row apart, the nearer one a whole long line down.
+    std::vector<float> tops;
+    for (const auto& line : lines)
+        if (line->IsActive() && line.get() != longLine) tops.push_back(line->position.y);
+    std::ranges::sort(tops, std::greater{});
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_FLOAT_EQ(tops[0], -height);
+    EXPECT_FLOAT_EQ(tops[1], -height - 48);
+}
+
 TEST_F(CityTest, LeavingEmptiesTheLogAndLinesSentMeanwhileAreLost) {
     EnterCity(1);
     Drive::Wait(2);
