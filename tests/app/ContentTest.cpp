@@ -16,14 +16,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
-#include "engine/core/System.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
 #include "engine/templates/Template.h"
 #include "engine/world/Animation.h"
 #include "framework/Param.h"
 #include "support/EngineTest.h"
 #include "support/Games.h"
+#include "support/Shots.h"
 
 namespace kelvarin {
 namespace {
@@ -551,18 +549,13 @@ TEST_F(ContentTest, EachOpenWorldHasItsTownsOnItsMapWithinWalkingOfWhereTheHeroA
 /// Draws a fight of each place of the first two cities, and the hero in each of its classes, into shots/content
 /// beside the executable, for the eye.
 TEST_F(ContentTest, ShotsOfEachPlace) {
-    const auto folder = System::ExecutableFolder() / "shots" / "content";
-    std::filesystem::create_directories(folder);
     const auto shoot = [&](const BattleData& data, const std::string& name, int heroClass = 22) {
         Army(5, {swordsman, swordsman, archer, archer, knight});
         if (heroClass != 22) Game().Transfer(heroClass);
         Game().showDamage = true;
         battle->RemoveAllThrows();
         battle->BattleBegin(data);
-        Drive::Wait(2.5f);
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        renderer.Capture().SavePng(folder / (name + ".png"));
+        Shots::Save("content", name, 2.5f);
         battle->BattleEnd();
     };
     for (const int id : Cities().tansuoDatas.Keys())

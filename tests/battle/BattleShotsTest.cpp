@@ -1,10 +1,7 @@
 #include "battle/BattleTest.h"
 #include "battle/screen/BattleCanvasCtrl.h"
 #include "battle/skills/Skill.h"
-#include "engine/core/System.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
-#include "engine/ui/Text.h"
+#include "support/Shots.h"
 
 namespace kelvarin {
 namespace {
@@ -27,33 +24,11 @@ public:
         for (int effect = 1; effect <= 8; ++effect)
             skills += fmt::format("{0},效果{0},测试,图,0,3@1@0@0@{1}@300@300@0@0@,0\n", 100 + effect, effect);
         SetSkills(skills);
-        // The test tables' own pictures are plain; the shipped ones look like a game.
-        const auto pictures = System::ExecutableFolder() / "assets/Textures/Item";
-        std::filesystem::create_directories(assetFolder.Path() / "Textures/Item");
-        for (const auto& [own, shipped] : {std::pair{"石", "血精石"}, {"符文", "强化符文"}})
-            std::filesystem::copy_file(pictures / (std::string(shipped) + ".svg"),
-                                       assetFolder.Path() / "Textures/Item" / (std::string(own) + ".svg"),
-                                       std::filesystem::copy_options::overwrite_existing);
+        Shots::DressItems(assetFolder.Path(), {{"石", "血精石"}, {"符文", "强化符文"}});
         Game().showDamage = true;
     }
 
-    void Shoot(const std::string& name) {
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        const auto folder = System::ExecutableFolder() / "shots" / "battle";
-        std::filesystem::create_directories(folder);
-        renderer.Capture().SavePng(folder / (name + ".png"));
-    }
-
-    /// Every visible text of the window fits its box.
-    static void ExpectFits(Node& window) {
-        window.Visit([](Node& node) {
-            auto* text = node.GetComponent<Text>();
-            if (text && node.IsActiveInHierarchy()) {
-                EXPECT_FALSE(text->Overflows()) << node.Path();
-            }
-        });
-    }
+    static void Shoot(const std::string& name) { Shots::Save("battle", name); }
 
     void Army(Camp camp, std::initializer_list<int> roleIds, int each) {
         const float top = camp == Camp::我方 ? 1.2f : 6.8f;
@@ -117,17 +92,17 @@ TEST_F(BattleShotsTest, TheResultWindows) {
                      {.itemId = 30040, .itemType = ItemType::魂石, .count = 120},
                      {.itemId = 30000, .itemType = ItemType::资源, .count = 15000}}});
     Frames(30);
-    ExpectFits(canvas.At("Win"));
+    Shots::ExpectFits(canvas.At("Win"));
     Shoot("win");
 
     canvas.LoseShow();
     Frames(30);
-    ExpectFits(canvas.At("Lose"));
+    Shots::ExpectFits(canvas.At("Lose"));
     Shoot("lose");
 
     canvas.ZaizhanWinShow({.battleType = BattleType::再战, .battleItemId = 5, .armies = {{.roleId = 7, .level = 120}}});
     Frames(30);
-    ExpectFits(canvas.At("ZaizhanWin"));
+    Shots::ExpectFits(canvas.At("ZaizhanWin"));
     Shoot("zaizhan");
 }
 

@@ -1,8 +1,6 @@
 #include "data/items/ItemManager.h"
 #include "data/roles/RoleManager.h"
-#include "engine/core/System.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
+#include "support/Shots.h"
 #include "world/WorldTest.h"
 
 namespace kelvarin {
@@ -32,17 +30,8 @@ protected:
     }
     static void Shoot(std::string_view window, const std::string& name) {
         Drive::Wait(0.3f);
-        Drive::Find(fmt::format("{}{}", windows, window))->Visit([](Node& node) {
-            auto* text = node.GetComponent<Text>();
-            if (text && node.IsActiveInHierarchy()) {
-                EXPECT_FALSE(text->Overflows()) << node.Path();
-            }
-        });
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        const auto folder = System::ExecutableFolder() / "shots" / "city";
-        std::filesystem::create_directories(folder);
-        renderer.Capture().SavePng(folder / (name + ".png"));
+        Shots::ExpectFits(fmt::format("{}{}", windows, window));
+        Shots::Save("city", name);
     }
 
     /// A 传说 piece with a dozen lines of passives.

@@ -5,10 +5,8 @@
 #include "city/TrainWindow.h"
 #include "data/Content.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/System.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
 #include "engine/ui/Slider.h"
+#include "support/Shots.h"
 
 namespace kelvarin {
 namespace {
@@ -20,22 +18,9 @@ class ClassesShotsTest : public ClassesTest {
 protected:
     static void Shoot(const std::string& name) {
         Drive::Wait(0.5f);
-        ExpectFits(*Drive::Find("WindowLayer"));
-        ExpectFits(*Drive::Find("PromptLayer"));
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        const auto folder = System::ExecutableFolder() / "shots" / "city";
-        std::filesystem::create_directories(folder);
-        renderer.Capture().SavePng(folder / (name + ".png"));
-    }
-
-    static void ExpectFits(Node& layer) {
-        layer.Visit([](Node& node) {
-            auto* text = node.GetComponent<Text>();
-            if (text && node.IsActiveInHierarchy()) {
-                EXPECT_FALSE(text->Overflows()) << node.Path();
-            }
-        });
+        Shots::ExpectFits("WindowLayer");
+        Shots::ExpectFits("PromptLayer");
+        Shots::Save("city", name);
     }
 
     /// Adds rows at the end of a table and reads all content again.

@@ -2,9 +2,7 @@
 #include "data/rewards/RewardManager.h"
 #include "data/roles/RoleManager.h"
 #include "dialogs/DialogManager.h"
-#include "engine/core/System.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
+#include "support/Shots.h"
 #include "world/WorldTest.h"
 
 namespace kelvarin {
@@ -16,22 +14,7 @@ class DialogShotsTest : public WorldTest {
 protected:
     DialogShotsTest() { Begin(); }
 
-    static void Shoot(const std::string& name) {
-        Drive::Wait(0.3f);
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        const auto folder = System::ExecutableFolder() / "shots" / "dialogs";
-        std::filesystem::create_directories(folder);
-        renderer.Capture().SavePng(folder / (name + ".png"));
-    }
-    static void ExpectFits(std::string_view path) {
-        Drive::Find(path)->Visit([](Node& node) {
-            auto* text = node.GetComponent<Text>();
-            if (text && node.IsActiveInHierarchy()) {
-                EXPECT_FALSE(text->Overflows()) << node.Path();
-            }
-        });
-    }
+    static void Shoot(const std::string& name) { Shots::Save("dialogs", name, 0.3f); }
     /// A 传说 piece strengthened to the top.
     static int Legend(int itemId) {
         EquipItem piece = Items().CreateEquipItem(itemId, ItemLevel::传说);
@@ -43,7 +26,7 @@ protected:
 TEST_F(DialogShotsTest, TheEquipmentDialog) {
     Dialogs().EquipDialog(*Game().player);
     Drive::Step();
-    ExpectFits("PromptLayer/EquipDialog");
+    Shots::ExpectFits("PromptLayer/EquipDialog");
     Shoot("equip-empty");
 
     PlayerRole& hero = *Game().player;
@@ -54,12 +37,12 @@ TEST_F(DialogShotsTest, TheEquipmentDialog) {
     for (int i = 0; i < 40; ++i) Game().AddEquipItem(Legend(10002));
     Dialogs().EquipDialog(hero);
     Drive::Step();
-    ExpectFits("PromptLayer/EquipDialog");
+    Shots::ExpectFits("PromptLayer/EquipDialog");
     Shoot("equip-full");
 
     Events().Emit(EventText::ChangeEquip, 0);
     Drive::Step();
-    ExpectFits("PromptLayer/EquipDialog/EquipWindow");
+    Shots::ExpectFits("PromptLayer/EquipDialog/EquipWindow");
     Shoot("equip-picker");
     Game().items.clear();
     Events().Emit(EventText::ChangeEquip, 1);
@@ -78,7 +61,7 @@ TEST_F(DialogShotsTest, TheRewardParts) {
         true);
     for (const std::string_view part : {"hero", "equip", "items", "noad", "skill", "items-empty"}) {
         Drive::Step();
-        ExpectFits("PromptLayer/RewardDialog");
+        Shots::ExpectFits("PromptLayer/RewardDialog");
         Shoot(fmt::format("reward-{}", part));
         Events().Emit(EventText::RewardHide);
     }
@@ -87,7 +70,7 @@ TEST_F(DialogShotsTest, TheRewardParts) {
 TEST_F(DialogShotsTest, TheRoster) {
     Dialogs().ShowArmy();
     Drive::Step();
-    ExpectFits("PromptLayer/ZhengbeiDialog");
+    Shots::ExpectFits("PromptLayer/ZhengbeiDialog");
     Shoot("roster-alone");
 
     Game().AddRole(Roles().DataToRole(7));
@@ -98,7 +81,7 @@ TEST_F(DialogShotsTest, TheRoster) {
     Game().AddRole(6);
     Dialogs().ShowArmy();
     Drive::Step();
-    ExpectFits("PromptLayer/ZhengbeiDialog");
+    Shots::ExpectFits("PromptLayer/ZhengbeiDialog");
     Shoot("roster-full");
 }
 

@@ -2,9 +2,7 @@
 
 #include "data/skills/SkillManager.h"
 #include "dialogs/RoleDialogTest.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
-#include "engine/ui/Text.h"
+#include "support/Shots.h"
 
 namespace kelvarin {
 namespace {
@@ -13,23 +11,10 @@ namespace {
 /// shots/dialogs beside the executable, for the eye, and checks that every visible text fits.
 class RoleDialogShotsTest : public RoleDialogTest {
 protected:
-    void Shoot(const std::string& name) {
+    static void Shoot(const std::string& name) {
         Drive::Step(20);
-        ExpectFits(*Drive::Find("PromptLayer"));
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        const auto folder = System::ExecutableFolder() / "shots" / "dialogs";
-        std::filesystem::create_directories(folder);
-        renderer.Capture().SavePng(folder / (name + ".png"));
-    }
-
-    static void ExpectFits(Node& layer) {
-        layer.Visit([](Node& node) {
-            auto* text = node.GetComponent<Text>();
-            if (text && node.IsActiveInHierarchy()) {
-                EXPECT_FALSE(text->Overflows()) << node.Path();
-            }
-        });
+        Shots::ExpectFits("PromptLayer");
+        Shots::Save("dialogs", name);
     }
 
     /// The hero at the far end of growth: nine-digit stats and points, every slot of skills taken, and a ring.

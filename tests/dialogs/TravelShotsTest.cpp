@@ -2,9 +2,7 @@
 #include "data/cities/MapManager.h"
 #include "dialogs/DialogManager.h"
 #include "engine/core/Files.h"
-#include "engine/core/System.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
+#include "support/Shots.h"
 #include "world/WorldTest.h"
 
 namespace kelvarin {
@@ -29,48 +27,33 @@ protected:
         Begin();
     }
 
-    static void Shoot(const std::string& name) {
-        Drive::Wait(0.3f);
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        const auto folder = System::ExecutableFolder() / "shots" / "dialogs";
-        std::filesystem::create_directories(folder);
-        renderer.Capture().SavePng(folder / (name + ".png"));
-    }
-    static void ExpectFits(std::string_view path) {
-        Drive::Find(path)->Visit([](Node& node) {
-            auto* text = node.GetComponent<Text>();
-            if (text && node.IsActiveInHierarchy()) {
-                EXPECT_FALSE(text->Overflows()) << node.Path();
-            }
-        });
-    }
+    static void Shoot(const std::string& name) { Shots::Save("dialogs", name, 0.3f); }
 };
 
 TEST_F(TravelShotsTest, TheTeleportDialog) {
     Game().SetControlValue(ControlFlags::Teleport, true);
     EnterCity(1);
     Drive::Tap("WindowLayer/City/Content/MenuBox/传送");
-    ExpectFits("PromptLayer/ChuansongDialog");
+    Shots::ExpectFits("PromptLayer/ChuansongDialog");
     Shoot("teleport-full");
     Drive::Tap("PromptLayer/ChuansongDialog/Content/Nav2");
-    ExpectFits("PromptLayer/ChuansongDialog");
+    Shots::ExpectFits("PromptLayer/ChuansongDialog");
     Shoot("teleport-one");
     Drive::Tap("PromptLayer/ChuansongDialog/Content/Nav3");
-    ExpectFits("PromptLayer/ChuansongDialog");
+    Shots::ExpectFits("PromptLayer/ChuansongDialog");
     Shoot("teleport-empty");
 }
 
 TEST_F(TravelShotsTest, TheTravelDialog) {
     Dialogs().Transmit();
     Drive::Step();
-    ExpectFits("PromptLayer/TransmitDialog");
+    Shots::ExpectFits("PromptLayer/TransmitDialog");
     Shoot("travel-full");
     Drive::Tap("PromptLayer/TransmitDialog/Content/ScrollView/Viewport/Content/[5]");
-    ExpectFits("PromptLayer/ConfirmDialog");
+    Shots::ExpectFits("PromptLayer/ConfirmDialog");
     Shoot("travel-question");
     Drive::Tap("PromptLayer/ConfirmDialog/Content/Yes");
-    ExpectFits("PromptLayer/Dialog");
+    Shots::ExpectFits("PromptLayer/Dialog");
     Shoot("travel-not-open");
     Drive::Tap("PromptLayer/Dialog/Content/Btn");
 
@@ -78,7 +61,7 @@ TEST_F(TravelShotsTest, TheTravelDialog) {
     Maps().Init();
     Dialogs().Transmit();
     Drive::Step();
-    ExpectFits("PromptLayer/TransmitDialog");
+    Shots::ExpectFits("PromptLayer/TransmitDialog");
     Shoot("travel-empty");
 }
 

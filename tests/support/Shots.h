@@ -13,6 +13,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "support/Drive.h"
 
 /// Pictures of screens for the eye, beside the executable, and the check that goes with them.
 
@@ -28,8 +29,17 @@ inline void ExpectFits(Node& node) {
     });
 }
 
-/// Draws the whole screen at the design size into shots/FOLDER/NAME.png.
-inline void Save(std::string_view folder, const std::string& name) {
+/// The same below the node at a path of the canvas, which has to be visible: a hidden one would pass for nothing. The
+/// path may end in a slash, as the tests' prefixes of paths do.
+inline void ExpectFits(std::string_view path) {
+    if (path.ends_with('/')) path.remove_suffix(1);
+    ExpectFits(Drive::Visible(path));
+}
+
+/// Plays `settle` seconds, for what opens or scrolls to come to rest, and draws the whole screen at the design size
+/// into shots/FOLDER/NAME.png.
+inline void Save(std::string_view folder, const std::string& name, float settle = 0) {
+    if (settle > 0) Drive::Wait(settle);
     Display display = Display::Offscreen({1080, 1920});
     Renderer renderer(display);
     const auto path = System::ExecutableFolder() / "shots" / folder;
@@ -42,9 +52,10 @@ inline void Save(std::string_view folder, const std::string& name) {
 inline void DressItems(const std::filesystem::path& assetFolder,
                        std::initializer_list<std::pair<std::string_view, std::string_view>> pictures) {
     const auto shipped = System::ExecutableFolder() / "assets/Textures/Item";
-    for (const auto& [own, stand] : pictures)
-        std::filesystem::copy_file(shipped / (std::string(stand) + ".svg"),
-                                   assetFolder / "Textures/Item" / (std::string(own) + ".svg"),
+    const auto own = assetFolder / "Textures/Item";
+    std::filesystem::create_directories(own);
+    for (const auto& [picture, stand] : pictures)
+        std::filesystem::copy_file(shipped / (std::string(stand) + ".svg"), own / (std::string(picture) + ".svg"),
                                    std::filesystem::copy_options::overwrite_existing);
 }
 

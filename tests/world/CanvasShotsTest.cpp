@@ -1,8 +1,6 @@
 #include "battle/Battle.h"
-#include "engine/core/System.h"
-#include "engine/draw/Display.h"
-#include "engine/draw/Renderer.h"
 #include "framework/utils/GameUtils.h"
+#include "support/Shots.h"
 #include "support/TimeZone.h"
 #include "world/GuajiCanvasCtrl.h"
 #include "world/WorldTest.h"
@@ -22,21 +20,7 @@ protected:
         EnterCity(1);
     }
 
-    static void Shoot(const std::string& name) {
-        Display display = Display::Offscreen({1080, 1920});
-        Renderer renderer(display);
-        const auto folder = System::ExecutableFolder() / "shots" / "world";
-        std::filesystem::create_directories(folder);
-        renderer.Capture().SavePng(folder / (name + ".png"));
-    }
-    static void ExpectFits(std::string_view path) {
-        Drive::Find(path)->Visit([](Node& node) {
-            auto* text = node.GetComponent<Text>();
-            if (text && node.IsActiveInHierarchy()) {
-                EXPECT_FALSE(text->Overflows()) << node.Path();
-            }
-        });
-    }
+    static void Shoot(const std::string& name) { Shots::Save("world", name); }
 };
 
 TEST_F(CanvasShotsTest, TheIdleCanvasWithTheScreenOnAndOff) {
@@ -47,7 +31,7 @@ TEST_F(CanvasShotsTest, TheIdleCanvasWithTheScreenOnAndOff) {
                                                      .battleItemId = 2,
                                                      .armies = {{.roleId = 71, .count = 12, .level = 1}}});
     Drive::Wait(3);
-    ExpectFits("GameLayer/GuajiCanvas");
+    Shots::ExpectFits("GameLayer/GuajiCanvas");
     Shoot("idle");
 
     Drive::Tap("GameLayer/GuajiCanvas/BattleUI/LightOff/Text");
@@ -56,7 +40,7 @@ TEST_F(CanvasShotsTest, TheIdleCanvasWithTheScreenOnAndOff) {
     Drive::Visible("GameLayer/GuajiCanvas/LightOff/GuajiTime")
         .Get<Text>()
         .SetText("挂机时间：" + GameUtils::TimeFormat(11 * 86400 + 23 * 3600 + 59 * 60 + 59));
-    ExpectFits("GameLayer/GuajiCanvas");
+    Shots::ExpectFits("GameLayer/GuajiCanvas");
     Shoot("idle-screen-off");
 }
 
@@ -66,12 +50,12 @@ TEST_F(CanvasShotsTest, TheDummyCanvasAndItsSettings) {
     Game().defValue = -2147483647;
     Events().Emit(EventText::Muzhuang);
     Drive::Wait(3);
-    ExpectFits("GameLayer/MuzhuangCanvas");
+    Shots::ExpectFits("GameLayer/MuzhuangCanvas");
     Shoot("dummy");
 
     Drive::Tap("GameLayer/MuzhuangCanvas/Setting");
     Drive::Wait(0.3f);
-    ExpectFits("GameLayer/MuzhuangCanvas");
+    Shots::ExpectFits("GameLayer/MuzhuangCanvas");
     Shoot("dummy-settings");
 }
 
