@@ -9,13 +9,11 @@ shows. With a file name it draws the walls and the points over the map into that
 Positions are world units from the centre of the map, y up; a picture pixel is a hundredth of a unit.
 """
 
-import json
 import math
 import random
 import sys
-from pathlib import Path
 
-from worldmap import ASSETS, ENTRY_OFFSET, ENTRY_SIZE, HEIGHT, INK, MARKER_SCALE, WIDTH, fmt, near_line, path_through, px
+from worldmap import HEIGHT, INK, WIDTH, fmt, near_line, path_through, px, write_map
 
 NAME = "末日界"
 
@@ -438,35 +436,8 @@ def main(debug=None):
     things.append((FACTORY[1], factory()))
     things.sort(key=lambda thing: -thing[0])
 
-    svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH * 100}" height="{HEIGHT * 100}" '
-           f'viewBox="0 0 {WIDTH * 100} {HEIGHT * 100}">',
-           "<!-- Made by tools/ruinsmap.py: change that, not this. -->"]
-    svg += ground(rng) + pools() + roads() + portal() + [thing for _, thing in things]
-    if debug:
-        for wall in walls():
-            (x, y), (w, h) = wall["pos"], wall["size"]
-            cx, cy = px((x - w / 2, y + h / 2))
-            svg.append(f'<rect x="{fmt(cx)}" y="{fmt(cy)}" width="{fmt(w * 100)}" height="{fmt(h * 100)}" '
-                       'fill="#FF0000" fill-opacity=".35"/>')
-        for x, y in [DEFAULT_POINT] + [foot for _, _, foot in CITIES]:
-            cx, cy = px((x, y))
-            svg.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="14" fill="#0000FF"/>')
-        svg.append("</svg>")
-        Path(debug).write_text("\n".join(svg) + "\n")
-        return
-    svg.append("</svg>")
-    (ASSETS / "Textures/Map" / f"{NAME}.svg").write_text("\n".join(svg) + "\n")
-
-    markers = [{"cityObject": city, "buildSprite": sprite, "pos": list(foot),
-                "offset": [round(v / MARKER_SCALE, 2) for v in ENTRY_OFFSET],
-                "size": [round(v / MARKER_SCALE, 2) for v in ENTRY_SIZE]} for city, sprite, foot in CITIES]
-    # One marker and one wall a line.
-    text = ("{\n"
-            f' "background": {json.dumps(NAME, ensure_ascii=False)},\n'
-            f' "defaultPoint": {json.dumps(list(DEFAULT_POINT))},\n'
-            ' "buildDatas": [\n  ' + ",\n  ".join(json.dumps(m, ensure_ascii=False) for m in markers) + "\n ],\n"
-            ' "airWalls": [\n  ' + ",\n  ".join(json.dumps(w) for w in walls()) + "\n ]\n}")
-    (ASSETS / "Datas/Map" / f"{NAME}.json").write_text(text + "\n")
+    scene = ground(rng) + pools() + roads() + portal() + [thing for _, thing in things]
+    write_map(NAME, "tools/ruinsmap.py", scene, walls(), DEFAULT_POINT, CITIES, debug)
 
 
 if __name__ == "__main__":

@@ -354,6 +354,42 @@ def walls():
             for p, s in boxes]
 
 
+def write_map(name, script, scene, air_walls, default_point, cities, debug=None):
+    """Writes the world's picture and its layout: the markers of its cities and its walls. With `debug`, a file name,
+    draws the walls and the points on the picture into that file instead, for a look."""
+    svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH * 100}" height="{HEIGHT * 100}" '
+           f'viewBox="0 0 {WIDTH * 100} {HEIGHT * 100}">',
+           f"<!-- Made by {script}: change that, not this. -->"]
+    svg += scene
+    if debug:
+        for wall in air_walls:
+            (x, y), (w, h) = wall["pos"], wall["size"]
+            cx, cy = px((x - w / 2, y + h / 2))
+            svg.append(f'<rect x="{fmt(cx)}" y="{fmt(cy)}" width="{fmt(w * 100)}" height="{fmt(h * 100)}" '
+                       'fill="#FF0000" fill-opacity=".35"/>')
+        for x, y in [default_point] + [foot for _, _, foot in cities]:
+            cx, cy = px((x, y))
+            svg.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="14" fill="#0000FF"/>')
+        svg.append("</svg>")
+        Path(debug).write_text("\n".join(svg) + "\n")
+        return
+    svg.append("</svg>")
+    (ASSETS / "Textures/Map").mkdir(parents=True, exist_ok=True)
+    (ASSETS / "Textures/Map" / f"{name}.svg").write_text("\n".join(svg) + "\n")
+
+    markers = [{"cityObject": city, "buildSprite": sprite, "pos": list(foot),
+                "offset": [round(v / MARKER_SCALE, 2) for v in ENTRY_OFFSET],
+                "size": [round(v / MARKER_SCALE, 2) for v in ENTRY_SIZE]} for city, sprite, foot in cities]
+    # One marker and one wall a line.
+    text = ("{\n"
+            f' "background": {json.dumps(name, ensure_ascii=False)},\n'
+            f' "defaultPoint": {json.dumps(list(default_point))},\n'
+            ' "buildDatas": [\n  ' + ",\n  ".join(json.dumps(m, ensure_ascii=False) for m in markers) + "\n ],\n"
+            ' "airWalls": [\n  ' + ",\n  ".join(json.dumps(wall) for wall in air_walls) + "\n ]\n}")
+    (ASSETS / "Datas/Map").mkdir(parents=True, exist_ok=True)
+    (ASSETS / "Datas/Map" / f"{name}.json").write_text(text + "\n")
+
+
 def main():
     rng = random.Random(5)
     things = []
@@ -372,43 +408,8 @@ def main():
     things.append((7.3, "".join(castle())))
     things.sort(key=lambda thing: -thing[0])
 
-    svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH * 100}" height="{HEIGHT * 100}" '
-           f'viewBox="0 0 {WIDTH * 100} {HEIGHT * 100}">',
-           "<!-- Made by tools/worldmap.py: change that, not this. -->"]
-    svg += ground() + water() + roads() + bridge() + [thing for _, thing in things]
-    if DEBUG:
-        for wall in walls():
-            (x, y), (w, h) = wall["pos"], wall["size"]
-            cx, cy = px((x - w / 2, y + h / 2))
-            svg.append(f'<rect x="{fmt(cx)}" y="{fmt(cy)}" width="{fmt(w * 100)}" height="{fmt(h * 100)}" '
-                       'fill="#FF0000" fill-opacity=".35"/>')
-        for x, y in [DEFAULT_POINT] + [foot for _, _, foot in CITIES]:
-            cx, cy = px((x, y))
-            svg.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="14" fill="#0000FF"/>')
-        svg.append("</svg>")
-        Path(DEBUG).write_text("\n".join(svg) + "\n")
-        return
-    svg.append("</svg>")
-    (ASSETS / "Textures/Map").mkdir(parents=True, exist_ok=True)
-    (ASSETS / "Textures/Map/神魔界.svg").write_text("\n".join(svg) + "\n")
-
-    layout = {
-        "background": "神魔界",
-        "defaultPoint": list(DEFAULT_POINT),
-        "buildDatas": [{"cityObject": city, "buildSprite": sprite, "pos": list(foot), "offset": [round(v / MARKER_SCALE, 2) for v in ENTRY_OFFSET],
-                        "size": [round(v / MARKER_SCALE, 2) for v in ENTRY_SIZE]} for city, sprite, foot in CITIES],
-        "airWalls": walls(),
-    }
-    (ASSETS / "Datas/Map").mkdir(parents=True, exist_ok=True)
-    # One marker and one wall a line.
-    lines = [json.dumps(item, ensure_ascii=False) for item in layout["buildDatas"]]
-    walls_text = [json.dumps(item) for item in layout["airWalls"]]
-    text = ("{\n"
-            f' "background": {json.dumps(layout["background"], ensure_ascii=False)},\n'
-            f' "defaultPoint": {json.dumps(layout["defaultPoint"])},\n'
-            ' "buildDatas": [\n  ' + ",\n  ".join(lines) + "\n ],\n"
-            ' "airWalls": [\n  ' + ",\n  ".join(walls_text) + "\n ]\n}")
-    (ASSETS / "Datas/Map/神魔界.json").write_text(text + "\n")
+    scene = ground() + water() + roads() + bridge() + [thing for _, thing in things]
+    write_map("神魔界", "tools/worldmap.py", scene, walls(), DEFAULT_POINT, CITIES, DEBUG)
 
 
 DEBUG = None

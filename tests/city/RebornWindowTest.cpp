@@ -5,14 +5,6 @@
 namespace kelvarin {
 namespace {
 
-/// Hears the city log while the screen is hidden too.
-class CityLogHeard : public Component {
-public:
-    std::vector<std::string> lines;
-    void Listen() { Events().AddListener(EventText::CityLog, {this, &CityLogHeard::Log}); }
-    void Log(std::string_view line) { lines.emplace_back(line); }
-};
-
 /// A new game with the heroes 游侠 and 贤者, standing in the town, which has the revive button.
 class RebornWindowTest : public WorldTest {
 protected:

@@ -9,14 +9,6 @@
 namespace kelvarin {
 namespace {
 
-/// Hears the city log while the screen is hidden too.
-class CityLogHeard : public Component {
-public:
-    std::vector<std::string> lines;
-    void Listen() { Events().AddListener(EventText::CityLog, {this, &CityLogHeard::Log}); }
-    void Log(std::string_view line) { lines.emplace_back(line); }
-};
-
 /// A new game in the camp, whose shop is open, with an empty inventory and a stock that the test lays out.
 class ShopWindowTest : public WorldTest {
 protected:

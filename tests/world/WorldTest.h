@@ -10,6 +10,14 @@
 
 namespace kelvarin {
 
+/// Hears the city log while the screen is hidden too.
+class CityLogHeard : public Component {
+public:
+    std::vector<std::string> lines;
+    void Listen() { Events().AddListener(EventText::CityLog, {this, &CityLogHeard::Log}); }
+    void Log(std::string_view line) { lines.emplace_back(line); }
+};
+
 /// The main scene over the tables in tests/tables. Nobody signs in, so the game goes there straight from start-up;
 /// without a save file it is a new game whose dialog is open. `Begin` confirms it with the points spent.
 class WorldTest : public EngineTest {
