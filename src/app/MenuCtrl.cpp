@@ -17,12 +17,6 @@ namespace {
 /// Seconds that each portrait is shown.
 constexpr float portraitTime = 5;
 
-/// The title screen hands nothing over: the main scene finds the save file, or begins a new game without one.
-void EnterMain() {
-    Log::Info("the title screen leads into the game");
-    Scene::Get().Load("Scenes/Main");
-}
-
 /// The question outlives the window on the layer above it, so the answer goes to the window only while it is there.
 template <class Method>
 ConfirmCallBack To(MenuCtrl* window, Method method) {
@@ -73,6 +67,12 @@ void MenuCtrl::ChangePortrait(Image& image) {
     image.SetNativeSize();
 }
 
+void MenuCtrl::EnterMain() {
+    if (std::exchange(_leaving, true)) return;
+    Log::Info("the title screen leads into the game");
+    Scene::Get().Load("Scenes/Main");
+}
+
 void MenuCtrl::EnterGame() {
     EnterMain();
 }
@@ -82,6 +82,7 @@ void MenuCtrl::NewGame() {
 }
 
 void MenuCtrl::DeleteSaveData(int /*index*/) {
+    if (_leaving) return;
     Saves().DeleteSave();
     EnterMain();
 }
@@ -92,17 +93,15 @@ void MenuCtrl::CloudGame() {
 }
 
 void MenuCtrl::CloudSaveData(int /*index*/) {
-    DownloadCloudSave();
+    Saves().LoadCloudSave();
 }
 
 void MenuCtrl::LoadCloudSave(std::string_view /*eventName*/, Payload udata) {
+    // Once the game is on its way in, a late download would replace the save that it is about to load.
+    if (_leaving) return;
     const Save* save = udata.As<Save>();
     if (!save || !Saves().CloudToLocalSave(*save)) return Messenger::Get().Dialog("云存档加载失败");
     EnterMain();
-}
-
-void DownloadCloudSave() {
-    Messenger::Get().Prompt("敬请期待");
 }
 
 }  // namespace kelvarin

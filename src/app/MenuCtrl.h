@@ -18,6 +18,8 @@ public:
     void Update() override;
 
 private:
+    /// The title screen hands nothing over: the main scene finds the save file, or begins a new game without one.
+    void EnterMain();
     void EnterGame();
     void NewGame();
     void DeleteSaveData(int index);
@@ -33,10 +35,8 @@ private:
     Image* _roleImage2 = nullptr;
     float _role1Time = 0;
     float _role2Time = 0;
+    /// The main scene is being loaded.
+    bool _leaving = false;
 };
-
-/// Asks the game server for the cloud save, which then arrives as the event "LoadCloudSave". Cloud saves are not in
-/// this version of the game yet, so for now it only tells the player that they are coming.
-void DownloadCloudSave();
 
 }  // namespace kelvarin

@@ -6,7 +6,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "framework/HttpUtils.h"
 #include "framework/Messenger.h"
+#include "framework/Param.h"
+#include "framework/WithAccount.h"
+#include "framework/events/EventManager.h"
 
 namespace kelvarin {
 
@@ -130,8 +134,45 @@ void SaveManager::DeleteSave() const {
 }
 
 bool SaveManager::CloudToLocalSave(const kelvarin::Save& save) {
+    const std::optional<JsonSave> text = SoundText(save);
+    if (!text) return false;
     const auto present = ReadSound(FileName());
-    return (!present || Replace(FileNameDist(), present->text)) && Write(save);
+    return (!present || Replace(FileNameDist(), present->text)) && Replace(FileName(), *text);
+}
+
+void SaveManager::CloudSave() {
+    WithAccount([](const Account& account) {
+        const std::optional<JsonSave> text = SoundText(Saves().GetSave(true));
+        if (!text) return;
+        HttpUtils::Post(Param::domain + "/Cloud/Save", {{"content", *text}, {"open_id", account.openId}},
+                        &SaveManager::CloudSaveCallBack);
+    });
+}
+
+void SaveManager::CloudSaveCallBack(const std::optional<std::string>& err, const std::optional<std::string>& body) {
+    if (err) return Log::Warning("the cloud save was not stored: {}", *err);
+    Log::Info("the reply to a cloud save: {}", body->substr(0, 200));
+    if (*body == "Success") Messenger::Get().Prompt("上传成功");
+}
+
+void SaveManager::LoadCloudSave() {
+    WithAccount([](const Account& account) {
+        HttpUtils::Post(Param::domain + "/Cloud/Load", {{"open_id", account.openId}}, &SaveManager::CloudLoadCallBack);
+    });
+}
+
+void SaveManager::CloudLoadCallBack(const std::optional<std::string>& err, const std::optional<std::string>& body) {
+    if (err) return Log::Warning("the cloud save did not arrive: {}", *err);
+    if (*body == "Null") return Messenger::Get().Dialog("暂无云存档数据");
+    if (*body == "Loaded") return Messenger::Get().Dialog("今日已加载过一次云存档，无法再次加载。");
+
+    std::optional<kelvarin::Save> save;
+    try {
+        save = JsonSaveToSave(*body);
+    } catch (const std::exception& failure) {
+        Log::Warning("the cloud save cannot be read: {}", failure.what());
+    }
+    save ? Events().Emit(EventText::LoadCloudSave, *save) : Events().Emit(EventText::LoadCloudSave);
 }
 
 std::optional<Save> SaveManager::ReadEither() const {
@@ -143,15 +184,20 @@ std::optional<Save> SaveManager::ReadEither() const {
 }
 
 bool SaveManager::Write(const kelvarin::Save& save) {
-    const JsonSave text = SaveToJsonSave(save);
+    const std::optional<JsonSave> text = SoundText(save);
+    return text && Replace(FileName(), *text);
+}
+
+std::optional<JsonSave> SaveManager::SoundText(const kelvarin::Save& save) {
+    JsonSave text = SaveToJsonSave(save);
     try {
         CheckSave(save);
         if (text.size() > largestJsonSave) throw Failure("it is too large");
     } catch (const Failure& failure) {
         Log::Error("the game was not saved, since it would not load again: {}", failure.what());
-        return false;
+        return std::nullopt;
     }
-    return Replace(FileName(), text);
+    return text;
 }
 
 bool SaveManager::Replace(const fs::path& file, const JsonSave& text) {

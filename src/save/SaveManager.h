@@ -40,12 +40,25 @@ public:
     void Copy();
     /// The backup stays.
     void DeleteSave() const;
-    /// Puts another save in the place of the present one, which becomes the backup. Says whether it did.
+    /// Puts another save in the place of the present one, which becomes the backup. Says whether it did. Neither file
+    /// is touched unless the other save would load again.
     bool CloudToLocalSave(const kelvarin::Save& save);
+
+    // The cloud: the game server keeps one save for each account. Both answer in a later frame.
+
+    /// Sends the live state, as a local save would be written; the local file stays as it is.
+    void CloudSave();
+    /// Asks for the stored save. A sound one arrives as the event "LoadCloudSave", anything else as that event without
+    /// a save; the server's refusals are shown instead.
+    void LoadCloudSave();
+    static void CloudSaveCallBack(const std::optional<std::string>& err, const std::optional<std::string>& body);
+    static void CloudLoadCallBack(const std::optional<std::string>& err, const std::optional<std::string>& body);
 
 private:
     std::optional<kelvarin::Save> ReadEither() const;
     bool Write(const kelvarin::Save& save);
+    /// The text of a save that would load again, or nothing, logged.
+    static std::optional<JsonSave> SoundText(const kelvarin::Save& save);
     bool Replace(const std::filesystem::path& file, const JsonSave& text);
     void GiveUpOnBoth();
     bool SetAside(const std::filesystem::path& file);

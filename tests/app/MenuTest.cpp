@@ -81,16 +81,38 @@ TEST_F(MenuTest, ANewGameIsAskedForAndDeletesTheSaveButNotItsBackup) {
     EXPECT_EQ(BackupFile(), "backup");
 }
 
-TEST_F(MenuTest, TheCloudSaveIsAskedForAndComingSoon) {
+TEST_F(MenuTest, TheCloudSaveIsAskedForThenTakesThePlaceOfTheSave) {
     Open();
+    Games::BeginNew();
+    Game().AddResource(ResourceType::金钱, 4321);
+    Saves().CloudSave();
+    // Until the box that says it was stored is gone.
+    Drive::Wait(1.5f);
+    Game().AddResource(ResourceType::金钱, 1);
+    ASSERT_TRUE(Saves().Save(true));
+    const std::optional<std::string> local = SaveFile();
+
     Drive::Tap("WindowLayer/Menu/Buttons/CloudGame");
     Drive::Wait(0.3f);
     EXPECT_THAT(Drive::VisibleTexts(Drive::Visible("PromptLayer/ConfirmDialog")),
                 testing::Contains(HasSubstr("加载云存档每日仅限一次机会")));
     Drive::Tap("PromptLayer/ConfirmDialog/Content/Yes");
+    EXPECT_TRUE(Drive::WaitUntil(1, InMain));
+    EXPECT_EQ(BackupFile(), local);
+    EXPECT_EQ(JsonSaveToSave(SaveFile().value()).resourceSaveData.jinqian, 4321);
+}
+
+TEST_F(MenuTest, ADownloadThatArrivesOnceTheGameIsOnItsWayInChangesNothing) {
+    WriteSaves("save", "backup");
+    Open();
+    Games::BeginNew();
+    const Save cloud = Saves().GetSave(true);
+    Drive::Tap("WindowLayer/Menu/Buttons/EnterGame");
+    Events().Emit(EventText::LoadCloudSave, cloud);
     Drive::Step();
-    EXPECT_THAT(Drive::VisibleTexts(Drive::Visible("PromptLayer/Show")), testing::Contains("敬请期待"));
-    EXPECT_FALSE(InMain());
+    EXPECT_TRUE(InMain());
+    EXPECT_EQ(SaveFile(), "save");
+    EXPECT_EQ(BackupFile(), "backup");
 }
 
 TEST_F(MenuTest, ACloudLoadWithoutASaveIsShownAndChangesNothing) {
