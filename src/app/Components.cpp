@@ -34,6 +34,8 @@
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/GameStartDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
+#include "dialogs/LixianGuajiDialogCtrl.h"
+#include "dialogs/OffLineRewardDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
 #include "dialogs/RoleDialogCtrl.h"
 #include "dialogs/SkillDialogCtrl.h"
@@ -70,6 +72,8 @@ void RegisterComponents(ComponentRegistry& registry) {
                       BattleSpecial, BattleSpecialPlayer>();
     registry.Register<BattleInfoDialogCtrl, BattleRoleInfo, GameStartDialogCtrl>();
     registry.Register<ChuansongDialogCtrl, CityItem, TransmitDialogCtrl, TransmitItem>();
+    registry.Register<OffLineRewardDialogCtrl, RewardResourceCtrl, RewardBattleCtrl, OffLineExperienceItem,
+                      LixianGuajiDialogCtrl>();
     registry.Register<EquipDialogCtrl, RewardDialogCtrl, RewardRoleCtrl, RewardEquipCtrl, RewardItemCtrl,
                       RewardNoadCtrl, RewardSkillCtrl, ZhengbeiDialogCtrl, ZhengbeiItem, ZhengbeiWindow>();
     registry.Register<ItemDialogCtrl, ItemAttrItem, Slot, BeibaoDialogCtrl, RemoveItemWindow>();

@@ -12,6 +12,7 @@
 #include "dialogs/ChuansongDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
+#include "dialogs/LixianGuajiDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
 #include "dialogs/RoleDialogCtrl.h"
 #include "dialogs/SkillDialogCtrl.h"
@@ -44,9 +45,11 @@ Ctrl* DialogManager::Make(std::string_view name) {
 void DialogManager::Init() {
     _chuansongDialogCtrl = Make<ChuansongDialogCtrl>("ChuansongDialog");
     _rewardDialogCtrl = Make<RewardDialogCtrl>("RewardDialog");
+    _offLineRewardDialogCtrl = Make<OffLineRewardDialogCtrl>("OffLineRewardDialog");
     _transmitDialogCtrl = Make<TransmitDialogCtrl>("TransmitDialog");
     _zhengbeiDialogCtrl = Make<ZhengbeiDialogCtrl>("ZhengbeiDialog");
     _beibaoDialogCtrl = Make<BeibaoDialogCtrl>("BeibaoDialog");
+    _lixianGuajiDialogCtrl = Make<LixianGuajiDialogCtrl>("LixianGuajiDialog");
     _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
     _roleDialogCtrl = Make<RoleDialogCtrl>("RoleDialog");
     _equipDialogCtrl = Make<EquipDialogCtrl>("EquipDialog");
@@ -163,6 +166,20 @@ void DialogManager::EquipDialog(const Role& role) {
 
 void DialogManager::RewardDialog(std::queue<RewardData> showRewardDatas) {
     _rewardDialogCtrl->Show(std::move(showRewardDatas));
+}
+
+void DialogManager::OffLineReward(const ResourceConsume& consume,
+                                  const std::vector<OffLineExperience>& offLineExperiences, int seconds) {
+    _offLineRewardDialogCtrl->BattleDialog(consume, offLineExperiences, seconds);
+}
+
+void DialogManager::OffLineReward(const ResourceConsume& resourceConsume, int seconds) {
+    _offLineRewardDialogCtrl->ResourceDialog(resourceConsume, seconds);
+}
+
+void DialogManager::LixianDialogShow() {
+    if (!Game().lixianData) return Dialog("暂时战斗离线奖励数据");
+    _lixianGuajiDialogCtrl->Show();
 }
 
 void DialogManager::ShowArmy() {

@@ -7,6 +7,7 @@
 #include "data/rewards/RewardData.h"
 #include "data/roles/CombatTypes.h"
 #include "data/roles/Role.h"
+#include "dialogs/OffLineRewardDialogCtrl.h"
 #include "framework/Messenger.h"
 #include "framework/SceneSingleton.h"
 #include "framework/dialogs/ConfirmDialogCtrl.h"
@@ -23,6 +24,7 @@ class BattleInfoDialogCtrl;
 class BeibaoDialogCtrl;
 class ChuansongDialogCtrl;
 class ItemDialogCtrl;
+class LixianGuajiDialogCtrl;
 class RoleDialogCtrl;
 class SkillDialogCtrl;
 enum class BattleInfoDialogType;
@@ -93,6 +95,13 @@ public:
     void ChuansongShow();
     void Transmit();
     void RewardDialog(std::queue<RewardData> showRewardDatas) override;
+    /// What battles fought while away used up, and the experience they won.
+    void OffLineReward(const ResourceConsume& consume, const std::vector<OffLineExperience>& offLineExperiences,
+                       int seconds);
+    /// What the buildings gathered in a time away of that many seconds.
+    void OffLineReward(const ResourceConsume& resourceConsume, int seconds);
+    /// The idle run that a save brought along, if it brought one.
+    void LixianDialogShow();
     void OpenItemCell(const ItemCollection& entry, ItemClickType clickType, const SelectItemCallBack& select) override;
 
     /// For a window or dialog that this version of the game does not have yet.
@@ -104,9 +113,11 @@ private:
 
     ChuansongDialogCtrl* _chuansongDialogCtrl = nullptr;
     RewardDialogCtrl* _rewardDialogCtrl = nullptr;
+    OffLineRewardDialogCtrl* _offLineRewardDialogCtrl = nullptr;
     TransmitDialogCtrl* _transmitDialogCtrl = nullptr;
     ZhengbeiDialogCtrl* _zhengbeiDialogCtrl = nullptr;
     BeibaoDialogCtrl* _beibaoDialogCtrl = nullptr;
+    LixianGuajiDialogCtrl* _lixianGuajiDialogCtrl = nullptr;
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
     EquipDialogCtrl* _equipDialogCtrl = nullptr;
     ItemDialogCtrl* _itemDialogCtrl = nullptr;

@@ -101,7 +101,7 @@ void Main::LoadPlayer() {
     _map->LoadPlayer({save->playerPositionX, save->playerPositionY});
     Items().RemoveErrorEquipItem();
     Game().ResetReward(Game().Time());
-    _leaveTime = save->leaveTime;
+    OfflineResource(save->leaveTime);
 }
 
 void Main::NewGame() {
