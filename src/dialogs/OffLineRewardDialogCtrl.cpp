@@ -124,7 +124,8 @@ void RewardBattleCtrl::GetExperience() {
     const ResourceConsume spent = std::exchange(_consume, {});
     game.AddResource(ResourceType::金钱, Product(-1, spent.jinqian));
     game.AddResource(ResourceType::粮食, Product(-1, spent.liangshi));
-    game.AddHunshi(Product(-1, spent.hunshi));
+    // Soul stones have no floor of their own, and a save with fewer than none would never be written again.
+    game.AddHunshi(Product(-1, std::min(spent.hunshi, std::max(game.hunshi, 0))));
     Hide();
 }
 
