@@ -3,6 +3,7 @@
 #include "data/player/GameManager.h"
 #include "dialogs/DialogManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +15,7 @@
 #include "framework/touch/ButtonPress.h"
 #include "framework/touch/TouchManager.h"
 #include "framework/ui/UIMgr.h"
+#include "framework/utils/GameUtils.h"
 #include "platform/Platform.h"
 #include "save/SaveManager.h"
 
@@ -155,6 +157,10 @@ private:
         Bind("Video", [&] { videos.Show("gallery"); });
         Bind("Update", [&, this] { platform.accounts->ShowUpdatePrompt([this] { Say("暂不更新"); }); });
         Bind("Time", [this] { Ask("/Common/Time", {}); });
+        Bind("Clock", [this] {
+            Say(fmt::format("本机 {} {} UTC{:+}", GameUtils::ClockDate(), GameUtils::ClockTime(),
+                            Clock::UtcOffset() / 3600));
+        });
         Bind("Gift", [this] {
             Ask("/Kelvarin/GiftCode",
                 {{"open_id", "gallery"}, {"code", Component::Get<InputField>("Content/Code").GetText()}});

@@ -1,6 +1,7 @@
 #include "runner/Life.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -17,6 +18,22 @@ namespace {
 Vec2 ReadPoint(LineReader& line) {
     const auto x = line.Number<float>("a coordinate");
     return {x, Screen::Get().Size().y - line.Number<float>("a coordinate")};
+}
+
+/// Whole hours ahead of UTC, as far as the world's clocks go.
+int ReadZone(LineReader& line) {
+    const std::string word = line.Word("hours ahead of UTC");
+    const std::optional<int> hours = ParseNumber<int>(word);
+    if (!hours || *hours < -12 || *hours > 14) throw Failure("expected hours from -12 to 14, not \"{}\"", word);
+    return *hours;
+}
+
+/// Puts the process into a zone that many hours ahead of UTC. The rule of TZ counts the other way: "<+08>-8" is
+/// eight hours ahead.
+void SetZone(int hours) {
+    const std::string zone = fmt::format("<{:+03}>{}", hours, -hours);
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 void Await(float seconds, const Condition& condition) {
@@ -64,11 +81,12 @@ void Life::Play(std::span<const ScriptLine> script) {
 }
 
 bool Life::ReadSetting(std::string_view command, LineReader& line) {
-    if (command != "save" && command != "seed" && command != "clock") return false;
+    if (command != "save" && command != "seed" && command != "clock" && command != "zone") return false;
     if (_application) throw Failure("{} has to come before the game starts", command);
     if (command == "save") _save = ReadFile(_setup.scriptFolder / line.Word("a file"));
     if (command == "seed") _progress.seed = line.Number<std::uint32_t>("a seed");
     if (command == "clock") _progress.clock = line.Number<std::int64_t>("a Unix time");
+    if (command == "zone") _progress.zone = ReadZone(line);
     line.ExpectEnd();
     return true;
 }
@@ -105,6 +123,7 @@ Life::Action Life::ReadCommand(std::string_view command, LineReader& line) {
 }
 
 void Life::Start() {
+    if (_progress.zone) SetZone(*_progress.zone);
     Clock::Replace([start = _progress.clock] { return start + static_cast<std::int64_t>(Time::Now()); });
     _progress.hasStarted = true;
     _application.emplace(Options{.dataFolder = _setup.dataFolder, .size = _setup.size, .seed = _progress.seed},

@@ -27,6 +27,8 @@ struct Progress {
     std::uint32_t seed = 1;
     /// The Unix time at which the game starts: by default noon of 2026-01-01 in UTC+8.
     std::int64_t clock = 1767240000;
+    /// The device's time zone in hours ahead of UTC; without one, the machine's own.
+    std::optional<int> zone;
     bool hasStarted = false;
 };
 

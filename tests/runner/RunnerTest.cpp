@@ -31,6 +31,7 @@ TEST(Runner, ALineThatDoesNotHoldFailsWithWhatWasFound) {
         {"expect text WindowLayer/Controls/Content/Status \"点击\"", "it reads \"试试每个控件\""},
         {"until 1 shows \"左对齐\"", "it reads"},
         {"seed 7", "before the game starts"},
+        {"zone 8", "before the game starts"},
         {"expect state /killCount == 0", "no game has been begun"},
         {"wait soon", "expected seconds"},
         {"wait 1 2", "unexpected \"2\""},
@@ -63,6 +64,25 @@ TEST(Runner, TheStateIsComparedOnlyWithWhatIsThere) {
         EXPECT_THAT(Play(opening + "expect state " + condition),
                     testing::FieldsAre(1, testing::AllOf(HasSubstr(":5: "), HasSubstr(finding))));
     EXPECT_THAT(Play("save nothing.json\nwait 1"), testing::FieldsAre(1, HasSubstr("cannot read nothing.json")));
+}
+
+TEST(Runner, TheDevicesTimeZoneIsTheScenariosFromItsStartAndAfterARestart) {
+    const std::string clock =
+        "tap GameLayer/Hud/Pages/Services\ntap WindowLayer/Services/Content/Buttons/Clock\nuntil 1 shows ";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"8", {"2026年01月01日 12:00 UTC+8", "2026年01月01日 14:00 UTC+8"}},
+        {"0", {"2026年01月01日 04:00 UTC+0", "2026年01月01日 06:00 UTC+0"}},
+        {"-5", {"2025年12月31日 23:00 UTC-5", "2026年01月01日 01:00 UTC-5"}},
+    };
+    for (const auto& [zone, shown] : cases) {
+        const std::string script = fmt::format("zone {}\ngallery\n{}\"{}\"\nrestart 7200\ngallery\n{}\"{}\"\n", zone,
+                                               clock, shown[0], clock, shown[1]);
+        EXPECT_THAT(Play(script), testing::FieldsAre(0, testing::_)) << zone;
+    }
+    for (const std::string_view zone : {"15", "-13", "5.5", "east"})
+        EXPECT_THAT(Play(fmt::format("zone {}\ngallery\n", zone)),
+                    testing::FieldsAre(1, testing::AllOf(HasSubstr(fmt::format(":1: zone {}", zone)),
+                                                         HasSubstr("expected hours from -12 to 14"))));
 }
 
 TEST(Runner, ALineAfterARestartCanFailAndSoDoesAnEmptyScript) {
