@@ -78,7 +78,8 @@ TEST_F(OffLineShotsTest, TheIdleRecord) {
                     .heroIds = {7, 30},
                     .tansuoId = 40};
     for (int unit = 0; unit < 40; ++unit) data.armyIds.push_back(unit % 2 == 0 ? 5 : 6);
-    for (const int roleId : {23, 24, 71, 5, 6, 7, 30, 22}) data.heroIds.push_back(roleId);
+    for (int hero = 0; hero < 4; ++hero)
+        for (const int roleId : {23, 24, 5, 6, 7, 30, 22}) data.heroIds.push_back(roleId);
     Game().lixianData = data;
     Dialogs().LixianDialogShow();
     Shoot(lixian, "lixian-full");
