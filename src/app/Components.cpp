@@ -33,6 +33,7 @@
 #include "dialogs/ChuansongDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/GameStartDialogCtrl.h"
+#include "dialogs/GiftDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
 #include "dialogs/RoleDialogCtrl.h"
@@ -69,6 +70,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
                       BattleSpecial, BattleSpecialPlayer>();
     registry.Register<BattleInfoDialogCtrl, BattleRoleInfo, GameStartDialogCtrl>();
+    registry.Register<GiftDialogCtrl>();
     registry.Register<ChuansongDialogCtrl, CityItem, TransmitDialogCtrl, TransmitItem>();
     registry.Register<EquipDialogCtrl, RewardDialogCtrl, RewardRoleCtrl, RewardEquipCtrl, RewardItemCtrl,
                       RewardNoadCtrl, RewardSkillCtrl, ZhengbeiDialogCtrl, ZhengbeiItem, ZhengbeiWindow>();

@@ -11,6 +11,7 @@
 #include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/ChuansongDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
+#include "dialogs/GiftDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
 #include "dialogs/RoleDialogCtrl.h"
@@ -42,6 +43,7 @@ Ctrl* DialogManager::Make(std::string_view name) {
 }
 
 void DialogManager::Init() {
+    _giftDialogCtrl = Make<GiftDialogCtrl>("GiftDialog");
     _chuansongDialogCtrl = Make<ChuansongDialogCtrl>("ChuansongDialog");
     _rewardDialogCtrl = Make<RewardDialogCtrl>("RewardDialog");
     _transmitDialogCtrl = Make<TransmitDialogCtrl>("TransmitDialog");
@@ -288,7 +290,7 @@ void DialogManager::NotYetOpen() {
 }
 
 void DialogManager::GiftShow() {
-    NotYetOpen();
+    _giftDialogCtrl->Show();
 }
 void DialogManager::AchieveShow() {
     NotYetOpen();

@@ -27,6 +27,7 @@ class RoleDialogCtrl;
 class SkillDialogCtrl;
 enum class BattleInfoDialogType;
 class EquipDialogCtrl;
+class GiftDialogCtrl;
 class RewardDialogCtrl;
 class TransmitDialogCtrl;
 class ZhengbeiDialogCtrl;
@@ -102,6 +103,7 @@ private:
     template <class Ctrl>
     Ctrl* Make(std::string_view name);
 
+    GiftDialogCtrl* _giftDialogCtrl = nullptr;
     ChuansongDialogCtrl* _chuansongDialogCtrl = nullptr;
     RewardDialogCtrl* _rewardDialogCtrl = nullptr;
     TransmitDialogCtrl* _transmitDialogCtrl = nullptr;
