@@ -1,0 +1,210 @@
+#include <future>
+
+#include <nlohmann/json.hpp>
+
+#include "data/player/GameManager.h"
+#include "data/rewards/RewardManager.h"
+#include "engine/core/Files.h"
+#include "framework/Param.h"
+#include "platform/http/CurlTransport.h"
+#include "save/SaveManager.h"
+#include "support/EngineTest.h"
+#include "support/Games.h"
+#include "support/LoopbackServer.h"
+
+namespace kelvarin {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+
+enum class Misdeed { Hangs, Drops, Fails, Garbage, Huge, Hostile };
+
+struct Case {
+    std::string_view endpoint;
+    Misdeed misdeed;
+};
+
+constexpr std::array misdeedNames{"Hangs", "Drops", "Fails", "Garbage", "Huge", "Hostile"};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.endpoint << " " << misdeedNames.at(static_cast<size_t>(c.misdeed));
+}
+
+/// "CloudLoadHangs".
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char c : info.param.endpoint)
+        if (c != '/') name += c;
+    return name.substr(name.starts_with("Kelvarin") ? 8 : 0) + misdeedNames.at(static_cast<size_t>(info.param.misdeed));
+}
+
+/// Replies that are well formed, and mean harm or make no sense, for each of the game's requests. `save` is a sound
+/// save of the game in play.
+std::vector<std::string> HostileBodies(std::string_view endpoint, const std::string& save) {
+    if (endpoint == "/Kelvarin/VersionCode") return {"-1", "99999999999999999999", "42\n43", "0x7fffffff"};
+    if (endpoint == "/Common/Login")
+        return {"200#1#-1", "200#1#99999999999999", "200#1#1767240000#extra", "200#%s%n#1",
+                "500#" + std::string(3000, 'x')};
+    if (endpoint == "/Common/Time") return {"-1", "0", "99999999999999", "1767240000.5", " 1767240000", "1e9"};
+    if (endpoint == "/Kelvarin/GiftCode")
+        return {"200#0&999999&0",
+                "200#1&10061&99",
+                "200#2&30045&-100",
+                "200#2&30045&1$2&1&1&1",
+                "200#4&99999&0",
+                "200#2&30045&99999999999",
+                "200#" + std::string(1999, '$'),
+                "200#2&30045&1$" + std::string(5000, '9')};
+    if (endpoint == "/Cloud/Save") return {"Success\n", "SUCCESS", "Success" + std::string(4000, ' ')};
+
+    const Json sound = Json::parse(save);
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    Json repeated = sound;
+    repeated["achieves"] = {{{"key", 1}, {"value", true}}, {{"key", 1}, {"value", false}}};
+    Json path = sound;
+    path["mapName"] = "../../../../etc/passwd";
+    Json negative = sound;
+    negative["itemCount"] = -5;
+    Json huge = sound;
+    huge["resourceSaveData"]["jinqian"] = 1e300;
+    return {nested,          repeated.dump(), path.dump(),
+            negative.dump(), huge.dump(),     "{\"resourceSaveData\":" + nested + "}"};
+}
+
+/// A game server that misbehaves at one endpoint and answers as the built-in one at all the others.
+class HostileServer {
+public:
+    HostileServer(const std::filesystem::path& folder, Case c) : _game(folder), _case(c) {}
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        if (request.path != _case.endpoint) return LoopbackServer::Serving(_game)(request, response);
+        const size_t visit = _visits++;
+        switch (_case.misdeed) {
+            case Misdeed::Hangs: _released.wait_for(30s); return;
+            case Misdeed::Drops:
+                // The status and a promise of more, then the connection ends.
+                response.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+                    sink.write("Succ", 4);
+                    return false;
+                });
+                return;
+            case Misdeed::Fails:
+                response.status = 500;
+                response.body = request.path == "/Cloud/Load" ? sound : "Success";
+                return;
+            case Misdeed::Garbage:
+                response.body = std::string("\0\xff\xfe#200#\x80\x81$&&", 14) + std::string(300, '\x9c');
+                return;
+            case Misdeed::Huge: response.body = std::string(size_t{5} << 20, '9'); return;
+            case Misdeed::Hostile: {
+                const auto bodies = HostileBodies(_case.endpoint, sound);
+                response.body = bodies[visit % bodies.size()];
+                return;
+            }
+        }
+    }
+
+    size_t Visits() const { return _visits; }
+    /// A sound save, which the server does not get from the game. Set before the first request for it.
+    std::string sound;
+    void Release() { _release.set_value(); }
+
+private:
+    LocalServer _game;
+    Case _case;
+    std::atomic<size_t> _visits = 0;
+    std::promise<void> _release;
+    std::shared_future<void> _released = _release.get_future().share();
+};
+
+/// The started game on its title screen, with a saved game in play, talking to a hostile server over real HTTP.
+class HostileServerTest : public EngineTest, public testing::WithParamInterface<Case> {
+protected:
+    HostileServerTest() {
+        Param::domain = _loopback.Address();
+        Platform::Get().http = std::make_unique<CurlTransport>(Platform::Get().inbox, CurlSettings{.timeout = 1s});
+    }
+    ~HostileServerTest() override {
+        _server.Release();
+        Param::domain.clear();
+    }
+
+    /// Plays frames in real time for that long, and says how long the longest took.
+    static std::chrono::steady_clock::duration PlayFor(std::chrono::steady_clock::duration span) {
+        std::chrono::steady_clock::duration longest{};
+        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+            const auto start = std::chrono::steady_clock::now();
+            Drive::Step();
+            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            std::this_thread::sleep_for(1ms);
+        }
+        return longest;
+    }
+
+    /// Does what makes the game ask at the endpoint, as a player would.
+    static void Ask(std::string_view endpoint) {
+        if (endpoint == "/Kelvarin/GiftCode") {
+            Rewards().GetGift("hello2026");
+        } else if (endpoint == "/Cloud/Save") {
+            Saves().CloudSave();
+        } else if (endpoint == "/Cloud/Load") {
+            Drive::Tap("WindowLayer/Menu/Buttons/CloudGame");
+            Drive::Wait(0.3f);
+            Drive::Tap("PromptLayer/ConfirmDialog/Content/Yes");
+        }
+        // The version check and the login are asked at the start.
+    }
+
+    HostileServer _server{dataFolder / "server", GetParam()};
+    LoopbackServer _loopback{std::bind_front(&HostileServer::Answer, &_server)};
+};
+
+TEST_P(HostileServerTest, NeverStallsAFrameCrashesOrChangesTheSave) {
+    application.Start();
+    ASSERT_TRUE(PlayInRealTimeUntil([] { return Drive::Find("WindowLayer/Menu") != nullptr; }));
+    Games::BeginNew();
+    ASSERT_TRUE(Saves().Save(true));
+    const auto file = Files::Read(Saves().FileName());
+    // The time of the save is the one thing that may change while nothing else does.
+    const auto state = [] {
+        Save save = Saves().GetSave(true);
+        save.leaveTime = 0;
+        return save;
+    };
+    const Save before = state();
+    _server.sound = SaveToJsonSave(before);
+
+    const bool hostile = GetParam().misdeed == Misdeed::Hostile;
+    const size_t asks = hostile ? HostileBodies(GetParam().endpoint, _server.sound).size() : 2;
+    for (size_t ask = 0; ask < asks; ++ask) {
+        Ask(GetParam().endpoint);
+        EXPECT_LT(PlayFor(1500ms), 500ms);
+        // A question or a message from an earlier answer is put away.
+        for (const char* button : {"PromptLayer/Dialog/Content/Btn", "PromptLayer/ConfirmDialog/Content/No"})
+            if (Drive::Find(button) && Drive::Find(button)->IsActiveInHierarchy()) Drive::Tap(button);
+        if (GetParam().endpoint == "/Kelvarin/VersionCode" || GetParam().endpoint == "/Common/Login") break;
+    }
+
+    EXPECT_GE(_server.Visits(), 1);
+    EXPECT_TRUE(Drive::Find("WindowLayer/Menu")) << "the game left its title screen";
+    EXPECT_TRUE(state() == before);
+    EXPECT_EQ(Files::Read(Saves().FileName()), file);
+    EXPECT_FALSE(Files::Read(Saves().FileNameDist()));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+std::vector<Case> EveryCase() {
+    std::vector<Case> cases;
+    for (const std::string_view endpoint :
+         {"/Kelvarin/VersionCode", "/Common/Login", "/Kelvarin/GiftCode", "/Cloud/Save", "/Cloud/Load"})
+        for (const Misdeed misdeed :
+             {Misdeed::Hangs, Misdeed::Drops, Misdeed::Fails, Misdeed::Garbage, Misdeed::Huge, Misdeed::Hostile})
+            cases.push_back({endpoint, misdeed});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileServerTest, testing::ValuesIn(EveryCase()), NameOf);
+
+}  // namespace
+}  // namespace kelvarin
