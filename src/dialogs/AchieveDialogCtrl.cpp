@@ -13,7 +13,7 @@ namespace {
 
 /// Why each tab can be empty.
 constexpr std::string_view emptyNotes[] = {"还没有达成任何成就\n去建设、探索和挑战吧", "没有等待领取的奖励",
-                                           "看得见的成就都已达成"};
+                                           "能看到的成就都已达成\n也许还有隐藏的成就等你发现"};
 
 }  // namespace
 

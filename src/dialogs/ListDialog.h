@@ -56,8 +56,6 @@ protected:
         UICtrl::Show();
     }
 
-    const RowPool<Row>& Rows() const { return _rows; }
-
 private:
     RowPool<Row> _rows;
     Node* _empty = nullptr;

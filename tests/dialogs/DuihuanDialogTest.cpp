@@ -1,6 +1,8 @@
 #include "data/items/DuihuanManager.h"
 #include "dialogs/ItemsTest.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Button.h"
+#include "save/SaveManager.h"
 
 namespace kelvarin {
 namespace {
@@ -94,7 +96,10 @@ TEST_F(DuihuanDialogTest, PayingAllThatIsHeldEmptiesTheStackAndTheRowsOfTheSameI
     AddStack(5, 4);
     AddStack(20000, 1);
     Open();
+    const auto saved = Files::Read(Saves().FileName());
     Exchange(1);
+    // The trade waits for the next autosave.
+    EXPECT_EQ(Files::Read(Saves().FileName()), saved);
     PromptGone();
     EXPECT_FALSE(Game().HasItem(5));
     EXPECT_EQ(RowReads(1), "5 | 强化符文 | × 4 | 当前:0 | 数量不足");
