@@ -6,10 +6,12 @@
 #include "data/items/ItemManager.h"
 #include "data/player/GameManager.h"
 #include "data/roles/RoleManager.h"
+#include "dialogs/AchieveDialogCtrl.h"
 #include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/ChuansongDialogCtrl.h"
+#include "dialogs/DuihuanDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/GiftDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
@@ -44,12 +46,14 @@ Ctrl* DialogManager::Make(std::string_view name) {
 
 void DialogManager::Init() {
     _giftDialogCtrl = Make<GiftDialogCtrl>("GiftDialog");
+    _achieveDialogCtrl = Make<AchieveDialogCtrl>("AchieveDialog");
     _chuansongDialogCtrl = Make<ChuansongDialogCtrl>("ChuansongDialog");
     _rewardDialogCtrl = Make<RewardDialogCtrl>("RewardDialog");
     _transmitDialogCtrl = Make<TransmitDialogCtrl>("TransmitDialog");
     _zhengbeiDialogCtrl = Make<ZhengbeiDialogCtrl>("ZhengbeiDialog");
     _beibaoDialogCtrl = Make<BeibaoDialogCtrl>("BeibaoDialog");
     _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
+    _duihuanDialogCtrl = Make<DuihuanDialogCtrl>("DuihuanDialog");
     _roleDialogCtrl = Make<RoleDialogCtrl>("RoleDialog");
     _equipDialogCtrl = Make<EquipDialogCtrl>("EquipDialog");
     _itemDialogCtrl = Make<ItemDialogCtrl>("ItemDialog");
@@ -67,7 +71,9 @@ void DialogManager::LoadListener() {
     _equipDialogCtrl->AddListener();
     _rewardDialogCtrl->AddListener();
     _transmitDialogCtrl->AddListener();
+    _achieveDialogCtrl->AddListener();
     _beibaoDialogCtrl->AddListener();
+    _duihuanDialogCtrl->AddListener();
     _chuansongDialogCtrl->AddListener();
 }
 
@@ -207,6 +213,18 @@ void DialogManager::ShowBeibao() {
     _beibaoDialogCtrl->Show();
 }
 
+void DialogManager::GiftShow() {
+    _giftDialogCtrl->Show();
+}
+
+void DialogManager::AchieveShow() {
+    _achieveDialogCtrl->Show();
+}
+
+void DialogManager::DuihuanShow() {
+    _duihuanDialogCtrl->Show();
+}
+
 void DialogManager::ChuansongShow() {
     _chuansongDialogCtrl->Show();
 }
@@ -287,16 +305,6 @@ void DialogManager::ShowTipo(std::string_view text) {
 
 void DialogManager::NotYetOpen() {
     Prompt("敬请期待");
-}
-
-void DialogManager::GiftShow() {
-    _giftDialogCtrl->Show();
-}
-void DialogManager::AchieveShow() {
-    NotYetOpen();
-}
-void DialogManager::DuihuanShow() {
-    NotYetOpen();
 }
 
 }  // namespace kelvarin

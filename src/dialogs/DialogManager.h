@@ -18,10 +18,12 @@
 
 namespace kelvarin {
 
+class AchieveDialogCtrl;
 class AtkTypeDialogCtrl;
 class BattleInfoDialogCtrl;
 class BeibaoDialogCtrl;
 class ChuansongDialogCtrl;
+class DuihuanDialogCtrl;
 class ItemDialogCtrl;
 class RoleDialogCtrl;
 class SkillDialogCtrl;
@@ -104,12 +106,14 @@ private:
     Ctrl* Make(std::string_view name);
 
     GiftDialogCtrl* _giftDialogCtrl = nullptr;
+    AchieveDialogCtrl* _achieveDialogCtrl = nullptr;
     ChuansongDialogCtrl* _chuansongDialogCtrl = nullptr;
     RewardDialogCtrl* _rewardDialogCtrl = nullptr;
     TransmitDialogCtrl* _transmitDialogCtrl = nullptr;
     ZhengbeiDialogCtrl* _zhengbeiDialogCtrl = nullptr;
     BeibaoDialogCtrl* _beibaoDialogCtrl = nullptr;
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
+    DuihuanDialogCtrl* _duihuanDialogCtrl = nullptr;
     EquipDialogCtrl* _equipDialogCtrl = nullptr;
     ItemDialogCtrl* _itemDialogCtrl = nullptr;
     RoleDialogCtrl* _roleDialogCtrl = nullptr;
