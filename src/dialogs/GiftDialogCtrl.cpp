@@ -94,24 +94,24 @@ constexpr std::array<LotteryBand, 4> lotteryBands{{
 
 void GiftDialogCtrl::Init() {
     UICtrl::Init();
-    _inputField = &Get<InputField>("Content/Code/Field");
+    _inputField = &Get<InputField>("Content/InputField/Field");
     for (std::size_t i = 0; i < dailyGifts.size(); ++i) {
         const std::string path = fmt::format("Content/{}/", dailyGifts[i].node);
         _rows[i] = {&Get<Text>(path + "Desc"), &ViewNode(path + "Button"), &ViewNode(path + "Text")};
     }
-    _group = &ViewNode("Content/Services/Group");
+    _group = &ViewNode("Content/QQ");
     Get<Text>("Content/GiftItem/Title/魂石/Text").SetText(std::to_string(lotteryPrice));
 
-    AddButtonListener("Content/Code/Button", &GiftDialogCtrl::GiftCodeSubmit);
+    AddButtonListener("Content/InputField/Button", &GiftDialogCtrl::GiftCodeSubmit);
     AddButtonListener("Content/HunshiGiftItem/Button", &GiftDialogCtrl::HunshiClick);
     AddButtonListener("Content/QianghuaGiftItem/Button", &GiftDialogCtrl::QianghuaClick);
     AddButtonListener("Content/BaoshiGiftItem/Button", &GiftDialogCtrl::BaoshiClick);
     AddButtonListener("Content/ZhengmingGiftItem/Button", &GiftDialogCtrl::ZhengmingClick);
     AddButtonListener("Content/GiftItem/Button", &GiftDialogCtrl::GiftClick);
-    AddButtonListener("Content/Services/CloudSave/Button", &GiftDialogCtrl::CloudSave);
+    AddButtonListener("Content/CloudSave/Button", &GiftDialogCtrl::CloudSave);
     BindCloseButtons();
-    AddButtonListener("Content/Services/Group/Icon", &GiftDialogCtrl::Join);
-    AddButtonListener("Content/Services/Group/Text", &GiftDialogCtrl::Join);
+    AddButtonListener("Content/QQ/Icon", &GiftDialogCtrl::Join);
+    AddButtonListener("Content/QQ/Text", &GiftDialogCtrl::Join);
     _giftType = GiftType::无;
     Hide();
 }

@@ -78,10 +78,10 @@ protected:
         Dialogs().GiftShow();
         Drive::Step(3);
     }
-    static std::string Field() { return Drive::Find(Part("Code/Field"))->Get<InputField>().GetText(); }
+    static std::string Field() { return Drive::Find(Part("InputField/Field"))->Get<InputField>().GetText(); }
     static void Submit(std::string_view code) {
-        Drive::Type(Drive::Visible(Part("Code/Field")), code);
-        Tap("Code/Button");
+        Drive::Type(Drive::Visible(Part("InputField/Field")), code);
+        Tap("InputField/Button");
         Drive::Step(5);
     }
     /// What the message dialog says, which it is then closed; "" when it is not open.
@@ -179,7 +179,7 @@ TEST_F(GiftDialogTest, EveryOtherCodeIsTheServersAndStaysInTheField) {
     EXPECT_EQ(Rewarded(), "ItemContent");
     EXPECT_EQ(Game().hunshi, 300);
     EXPECT_EQ(Field(), "hello2026");
-    Tap("Code/Button");
+    Tap("InputField/Button");
     Drive::Step(5);
     EXPECT_EQ(Told(), "该礼包码已经使用过了");
     EXPECT_EQ(Game().hunshi, 300);
@@ -503,13 +503,13 @@ TEST_F(GiftDialogTest, AReplyThatIsNoTimeChangesNothing) {
 TEST_F(GiftDialogTest, TheSaveGoesUpOnlyAfterAYes) {
     const auto stored = dataFolder / "server/player1.save";
     Open();
-    Tap("Services/CloudSave/Button");
+    Tap("CloudSave/Button");
     EXPECT_EQ(Reads("PromptLayer/ConfirmDialog/Content/Text"), "是否要上传存档？");
     Drive::Tap("PromptLayer/ConfirmDialog/Content/No");
     Drive::Step(5);
     EXPECT_FALSE(std::filesystem::exists(stored));
 
-    Tap("Services/CloudSave/Button");
+    Tap("CloudSave/Button");
     Drive::Tap("PromptLayer/ConfirmDialog/Content/Yes");
     EXPECT_TRUE(Drive::WaitUntil(1, [] { return Drive::Find("PromptLayer/Show")->IsActive(); }));
     EXPECT_THAT(Reads("PromptLayer/Show"), HasSubstr("上传成功"));
@@ -530,10 +530,10 @@ TEST_F(GiftDialogTest, TheChatGroupIsOfferedOnlyWithALinkToOpen) {
     for (const auto& c : cases) {
         Param::chatLink = c.setting;
         Open();
-        EXPECT_EQ(Shown("Services/Group"), c.offered) << c.setting;
+        EXPECT_EQ(Shown("QQ"), c.offered) << c.setting;
         if (c.offered) {
-            Tap("Services/Group/Icon");
-            Tap("Services/Group/Text");
+            Tap("QQ/Icon");
+            Tap("QQ/Text");
         }
         Tap("CloseBtn");
     }
