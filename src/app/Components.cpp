@@ -27,12 +27,15 @@
 #include "city/forge/Hecheng.h"
 #include "city/forge/PiecePanels.h"
 #include "city/forge/Xiangqian.h"
+#include "dialogs/AchieveDialogCtrl.h"
 #include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/ChuansongDialogCtrl.h"
+#include "dialogs/DuihuanDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
 #include "dialogs/GameStartDialogCtrl.h"
+#include "dialogs/GiftDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/LixianGuajiDialogCtrl.h"
 #include "dialogs/OffLineRewardDialogCtrl.h"
@@ -71,9 +74,11 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<BattleCanvasCtrl, BattleUI, Win, Lose, ZaizhanWin, Blood, BloodItem, DamageShow, DamageItemShow,
                       BattleSpecial, BattleSpecialPlayer>();
     registry.Register<BattleInfoDialogCtrl, BattleRoleInfo, GameStartDialogCtrl>();
+    registry.Register<GiftDialogCtrl>();
     registry.Register<ChuansongDialogCtrl, CityItem, TransmitDialogCtrl, TransmitItem>();
     registry.Register<OffLineRewardDialogCtrl, RewardResourceCtrl, RewardBattleCtrl, OffLineExperienceItem,
                       LixianGuajiDialogCtrl>();
+    registry.Register<AchieveDialogCtrl, AchieveItem, DuihuanDialogCtrl, DuihuanItem>();
     registry.Register<EquipDialogCtrl, RewardDialogCtrl, RewardRoleCtrl, RewardEquipCtrl, RewardItemCtrl,
                       RewardNoadCtrl, RewardSkillCtrl, ZhengbeiDialogCtrl, ZhengbeiItem, ZhengbeiWindow>();
     registry.Register<ItemDialogCtrl, ItemAttrItem, Slot, BeibaoDialogCtrl, RemoveItemWindow>();

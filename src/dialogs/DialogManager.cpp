@@ -6,11 +6,14 @@
 #include "data/items/ItemManager.h"
 #include "data/player/GameManager.h"
 #include "data/roles/RoleManager.h"
+#include "dialogs/AchieveDialogCtrl.h"
 #include "dialogs/AtkTypeDialogCtrl.h"
 #include "dialogs/BattleInfoDialogCtrl.h"
 #include "dialogs/BeibaoDialogCtrl.h"
 #include "dialogs/ChuansongDialogCtrl.h"
+#include "dialogs/DuihuanDialogCtrl.h"
 #include "dialogs/EquipDialogCtrl.h"
+#include "dialogs/GiftDialogCtrl.h"
 #include "dialogs/ItemDialogCtrl.h"
 #include "dialogs/LixianGuajiDialogCtrl.h"
 #include "dialogs/RewardDialogCtrl.h"
@@ -43,6 +46,8 @@ Ctrl* DialogManager::Make(std::string_view name) {
 }
 
 void DialogManager::Init() {
+    _giftDialogCtrl = Make<GiftDialogCtrl>("GiftDialog");
+    _achieveDialogCtrl = Make<AchieveDialogCtrl>("AchieveDialog");
     _chuansongDialogCtrl = Make<ChuansongDialogCtrl>("ChuansongDialog");
     _rewardDialogCtrl = Make<RewardDialogCtrl>("RewardDialog");
     _offLineRewardDialogCtrl = Make<OffLineRewardDialogCtrl>("OffLineRewardDialog");
@@ -51,6 +56,7 @@ void DialogManager::Init() {
     _beibaoDialogCtrl = Make<BeibaoDialogCtrl>("BeibaoDialog");
     _lixianGuajiDialogCtrl = Make<LixianGuajiDialogCtrl>("LixianGuajiDialog");
     _battleInfoDialogCtrl = Make<BattleInfoDialogCtrl>("BattleInfoDialog");
+    _duihuanDialogCtrl = Make<DuihuanDialogCtrl>("DuihuanDialog");
     _roleDialogCtrl = Make<RoleDialogCtrl>("RoleDialog");
     _equipDialogCtrl = Make<EquipDialogCtrl>("EquipDialog");
     _itemDialogCtrl = Make<ItemDialogCtrl>("ItemDialog");
@@ -68,7 +74,9 @@ void DialogManager::LoadListener() {
     _equipDialogCtrl->AddListener();
     _rewardDialogCtrl->AddListener();
     _transmitDialogCtrl->AddListener();
+    _achieveDialogCtrl->AddListener();
     _beibaoDialogCtrl->AddListener();
+    _duihuanDialogCtrl->AddListener();
     _chuansongDialogCtrl->AddListener();
 }
 
@@ -222,6 +230,18 @@ void DialogManager::ShowBeibao() {
     _beibaoDialogCtrl->Show();
 }
 
+void DialogManager::GiftShow() {
+    _giftDialogCtrl->Show();
+}
+
+void DialogManager::AchieveShow() {
+    _achieveDialogCtrl->Show();
+}
+
+void DialogManager::DuihuanShow() {
+    _duihuanDialogCtrl->Show();
+}
+
 void DialogManager::ChuansongShow() {
     _chuansongDialogCtrl->Show();
 }
@@ -302,16 +322,6 @@ void DialogManager::ShowTipo(std::string_view text) {
 
 void DialogManager::NotYetOpen() {
     Prompt("敬请期待");
-}
-
-void DialogManager::GiftShow() {
-    NotYetOpen();
-}
-void DialogManager::AchieveShow() {
-    NotYetOpen();
-}
-void DialogManager::DuihuanShow() {
-    NotYetOpen();
 }
 
 }  // namespace kelvarin

@@ -19,16 +19,19 @@
 
 namespace kelvarin {
 
+class AchieveDialogCtrl;
 class AtkTypeDialogCtrl;
 class BattleInfoDialogCtrl;
 class BeibaoDialogCtrl;
 class ChuansongDialogCtrl;
+class DuihuanDialogCtrl;
 class ItemDialogCtrl;
 class LixianGuajiDialogCtrl;
 class RoleDialogCtrl;
 class SkillDialogCtrl;
 enum class BattleInfoDialogType;
 class EquipDialogCtrl;
+class GiftDialogCtrl;
 class RewardDialogCtrl;
 class TransmitDialogCtrl;
 class ZhengbeiDialogCtrl;
@@ -111,6 +114,8 @@ private:
     template <class Ctrl>
     Ctrl* Make(std::string_view name);
 
+    GiftDialogCtrl* _giftDialogCtrl = nullptr;
+    AchieveDialogCtrl* _achieveDialogCtrl = nullptr;
     ChuansongDialogCtrl* _chuansongDialogCtrl = nullptr;
     RewardDialogCtrl* _rewardDialogCtrl = nullptr;
     OffLineRewardDialogCtrl* _offLineRewardDialogCtrl = nullptr;
@@ -119,6 +124,7 @@ private:
     BeibaoDialogCtrl* _beibaoDialogCtrl = nullptr;
     LixianGuajiDialogCtrl* _lixianGuajiDialogCtrl = nullptr;
     BattleInfoDialogCtrl* _battleInfoDialogCtrl = nullptr;
+    DuihuanDialogCtrl* _duihuanDialogCtrl = nullptr;
     EquipDialogCtrl* _equipDialogCtrl = nullptr;
     ItemDialogCtrl* _itemDialogCtrl = nullptr;
     RoleDialogCtrl* _roleDialogCtrl = nullptr;

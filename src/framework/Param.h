@@ -49,6 +49,8 @@ inline constexpr int shopRefreshCount = 5;
 
 /// The new-player gift code.
 inline constexpr std::string_view keyCode = BuildSettings::keyCode;
+/// The invitation to the players' chat group. Without a web address the gift dialog offers no link. Tests set one.
+inline std::string chatLink{BuildSettings::chatLink};
 /// What every request's address begins with; empty for the built-in server. Only `--server` changes it, at the start.
 inline std::string domain{BuildSettings::domain};
 /// How long a damage number floats.

@@ -5,9 +5,11 @@
 #include "data/cities/CityManager.h"
 #include "data/cities/LoadDataManager.h"
 #include "data/cities/MapManager.h"
+#include "data/items/DuihuanManager.h"
 #include "data/items/ItemManager.h"
 #include "data/player/CaijiManager.h"
 #include "data/player/GameManager.h"
+#include "data/rewards/AchieveManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/roles/RaceManager.h"
 #include "data/roles/RoleManager.h"
@@ -152,6 +154,35 @@ TEST_F(ContentTest, EverythingThatARowNamesIsThere) {
         if (role.throwId > 0) {
             EXPECT_GT(Throws().GetThrowSpeed(role.throwId), 0) << role.roleName;
         }
+    }
+}
+
+TEST_F(ContentTest, EachAchievementNamesWhatIsThereIsReportedByPlayAndPays) {
+    for (const auto& [achieveId, data] : Achieves().achieveDatas) {
+        // Nothing in play reports an item got, and a kind that the game does not know is never tested.
+        EXPECT_TRUE(IsKnown(data.achieveType) && data.achieveType != AchieveType::获得物品) << data.achieveName;
+        if (const int* target = std::get_if<int>(&data.achieveData)) {
+            switch (data.achieveType) {
+                case AchieveType::挑战成功:
+                    EXPECT_TRUE(Cities().challengeDatas.Contains(*target)) << data.achieveName;
+                    break;
+                case AchieveType::探索成功:
+                    EXPECT_TRUE(Cities().tansuoDatas.Contains(*target)) << data.achieveName;
+                    break;
+                default: EXPECT_TRUE(Roles().roleDatas.Contains(*target)) << data.achieveName;
+            }
+        }
+        EXPECT_FALSE(Achieves().AchieveText(achieveId).empty()) << data.achieveName;
+        EXPECT_GT(data.hunshi, 0) << data.achieveName;
+    }
+}
+
+TEST_F(ContentTest, EachExchangePaysWithWhatTheInventoryHoldsForWhatIsThere) {
+    for (const auto& [duihuanId, trade] : Duihuan().DuihuanDatas()) {
+        ASSERT_TRUE(Items().HasItem(trade.duihuanItemId) && Items().HasItem(trade.needItemId)) << duihuanId;
+        // Resources, soul stones and pieces never lie in the inventory as a stack, so they could never be paid.
+        EXPECT_FALSE(Items().IsResource(trade.needItemId) || Items().IsEquip(trade.needItemId)) << duihuanId;
+        EXPECT_GT(trade.count, 0) << duihuanId;
     }
 }
 

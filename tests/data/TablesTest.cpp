@@ -49,7 +49,7 @@ TEST_F(TablesTest, ABadCellStopsTheLoadAndIsPointedAt) {
 }
 
 TEST_F(TablesTest, RowsKeepTheirOrderAndAnUnknownIdIsNamed) {
-    EXPECT_THAT(Duihuan().DuihuanDatas().Keys(), ElementsAre(3, 1, 2));
+    EXPECT_THAT(Duihuan().DuihuanDatas().Keys(), ElementsAre(3, 1, 2, 4, 5));
     EXPECT_THAT([] { Roles().RoleName(99); }, Fails("the table Role has no row 99"));
 }
 
