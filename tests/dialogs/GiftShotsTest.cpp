@@ -38,7 +38,8 @@ TEST_F(GiftShotsTest, TheGiftDialog) {
     Open();
     Shoot("gift-taken");
 
-    Drive::Type(Drive::Visible(fmt::format("{}/Content/InputField/Field", dialog)), "GIFT2026-ABCDEFGH-IJKLMNOP-QRSTUVWX");
+    Drive::Type(Drive::Visible(fmt::format("{}/Content/InputField/Field", dialog)),
+                "GIFT2026-ABCDEFGH-IJKLMNOP-QRSTUVWX");
     Shoot("gift-long-code");
 }
 
