@@ -318,10 +318,4 @@ void DialogManager::ShowTipo(std::string_view text) {
     _atkTypeDialogCtrl->ShowTipo(text);
 }
 
-// The dialogs below come with later versions of the game.
-
-void DialogManager::NotYetOpen() {
-    Prompt("敬请期待");
-}
-
 }  // namespace kelvarin

@@ -107,9 +107,6 @@ public:
     void LixianDialogShow();
     void OpenItemCell(const ItemCollection& entry, ItemClickType clickType, const SelectItemCallBack& select) override;
 
-    /// For a window or dialog that this version of the game does not have yet.
-    void NotYetOpen();
-
 private:
     template <class Ctrl>
     Ctrl* Make(std::string_view name);

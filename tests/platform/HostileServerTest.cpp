@@ -4,6 +4,7 @@
 
 #include "data/player/GameManager.h"
 #include "data/rewards/RewardManager.h"
+#include "dialogs/DialogManager.h"
 #include "engine/core/Files.h"
 #include "framework/Param.h"
 #include "platform/http/CurlTransport.h"
@@ -148,6 +149,11 @@ protected:
             Rewards().GetGift("hello2026");
         } else if (endpoint == "/Cloud/Save") {
             Saves().CloudSave();
+        } else if (endpoint == "/Common/Time") {
+            // The gifts ask for the time each time they open.
+            Dialogs().GiftShow();
+            Drive::Step();
+            Dialogs().GiftShow();
         } else if (endpoint == "/Cloud/Load") {
             Drive::Tap("WindowLayer/Menu/Buttons/CloudGame");
             Drive::Wait(0.3f);
@@ -164,6 +170,8 @@ TEST_P(HostileServerTest, NeverStallsAFrameCrashesOrChangesTheSave) {
     application.Start();
     ASSERT_TRUE(PlayInRealTimeUntil([] { return Drive::Find("WindowLayer/Menu") != nullptr; }));
     Games::BeginNew();
+    // Today's gifts are given already, so that a time that is sound changes nothing.
+    Game().refreshAdTime = GameManager::TimeToDateInt(static_cast<int>(unixTime));
     ASSERT_TRUE(Saves().Save(true));
     const auto file = Files::Read(Saves().FileName());
     // The time of the save is the one thing that may change while nothing else does.
@@ -197,7 +205,7 @@ TEST_P(HostileServerTest, NeverStallsAFrameCrashesOrChangesTheSave) {
 std::vector<Case> EveryCase() {
     std::vector<Case> cases;
     for (const std::string_view endpoint :
-         {"/Kelvarin/VersionCode", "/Common/Login", "/Kelvarin/GiftCode", "/Cloud/Save", "/Cloud/Load"})
+         {"/Kelvarin/VersionCode", "/Common/Login", "/Common/Time", "/Kelvarin/GiftCode", "/Cloud/Save", "/Cloud/Load"})
         for (const Misdeed misdeed :
              {Misdeed::Hangs, Misdeed::Drops, Misdeed::Fails, Misdeed::Garbage, Misdeed::Huge, Misdeed::Hostile})
             cases.push_back({endpoint, misdeed});
