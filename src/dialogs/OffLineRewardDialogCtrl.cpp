@@ -37,6 +37,7 @@ void RewardResourceCtrl::Init() {
     _liangshiText = &Get<Text>("Content/粮食/Count");
     _desc = &Get<Text>("Desc");
     _empty = &At("Empty");
+    Get<Text>("Note").SetText(fmt::format("建筑离线时照常采集，最多累计{}小时；领取后计入资源", Param::offlineHour));
     Get<Button>("Button").onClick.Add([this] { GetResource(); });
     Hide();
 }

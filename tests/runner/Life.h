@@ -18,6 +18,8 @@ struct ScenarioSetup {
     /// Empty for no screenshots.
     std::filesystem::path shotsFolder;
     Size2 size{1080, 1920};
+    /// The device's time zone, unless the scenario sets its own.
+    std::optional<int> zone;
 };
 
 /// What outlasts a restart, apart from the data folder. It is plain data that lies in memory shared between processes.

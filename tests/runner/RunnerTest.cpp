@@ -7,10 +7,12 @@
 namespace kelvarin {
 namespace {
 
-Process::Result Play(const std::string& script) {
+Process::Result Play(const std::string& script, const std::vector<std::string>& options = {}) {
     const TempFolder folder;
     EXPECT_TRUE(Files::WriteAtomically(folder / "test.scenario", script));
-    return Process({System::ExecutableFolder() / "kelvarin-scenario", "test.scenario"}, folder.Path()).Wait();
+    std::vector<std::string> command{(System::ExecutableFolder() / "kelvarin-scenario").string(), "test.scenario"};
+    command.insert(command.end(), options.begin(), options.end());
+    return Process(command, folder.Path()).Wait();
 }
 
 // The scenarios that pass show that each command works. This shows that each can fail.
@@ -83,6 +85,13 @@ TEST(Runner, TheDevicesTimeZoneIsTheScenariosFromItsStartAndAfterARestart) {
         EXPECT_THAT(Play(fmt::format("zone {}\ngallery\n", zone)),
                     testing::FieldsAre(1, testing::AllOf(HasSubstr(fmt::format(":1: zone {}", zone)),
                                                          HasSubstr("expected hours from -12 to 14"))));
+
+    // A zone given to the runner holds unless the scenario sets its own.
+    const std::string script = clock + "\"{}\"\n";
+    EXPECT_EQ(Play("gallery\n" + fmt::format(fmt::runtime(script), "12:00 UTC+8"), {"--zone", "8"}).exitCode, 0);
+    EXPECT_EQ(Play("zone -5\ngallery\n" + fmt::format(fmt::runtime(script), "23:00 UTC-5"), {"--zone", "8"}).exitCode,
+              0);
+    EXPECT_NE(Play("gallery\n", {"--zone", "15"}).exitCode, 0);
 }
 
 TEST(Runner, ALineAfterARestartCanFailAndSoDoesAnEmptyScript) {

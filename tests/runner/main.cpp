@@ -22,6 +22,7 @@ public:
         if (shared == MAP_FAILED) throw Failure("cannot share memory: {}", std::strerror(errno));
         if (_script.empty()) throw Failure("{} holds no command", _file.string());
         _progress = new (shared) Progress;
+        _progress->zone = _setup.zone;
     }
 
     bool Run() {
@@ -68,16 +69,20 @@ int Main(int argc, char** argv) {
     std::string file;
     std::string shots;
     std::string size = "1080x1920";
+    std::optional<int> zone;
     CLI::App parser("Plays a scenario against the game. docs/testing.md has the commands.", "kelvarin-scenario");
     parser.add_option("FILE", file, "The scenario")->required();
     parser.add_option("--shots", shots, "Write screenshots into this folder")->type_name("DIR");
     parser.add_option("--size", size, "The size of the screen")->type_name("WxH");
+    parser.add_option("--zone", zone, "The device's time zone, in hours ahead of UTC, unless the scenario sets one")
+        ->type_name("HOURS")
+        ->check(CLI::Range(-12, 14));
     CLI11_PARSE(parser, argc, argv);
 
     const auto pixels = Screen::ParseSize(size);
     if (!pixels) throw Failure("--size: expected a size such as 540x960");
     const TempFolder dataFolder;
-    return Scenario(file, {dataFolder.Path(), std::filesystem::path(file).parent_path(), shots, *pixels}).Run()
+    return Scenario(file, {dataFolder.Path(), std::filesystem::path(file).parent_path(), shots, *pixels, zone}).Run()
                ? EXIT_SUCCESS
                : EXIT_FAILURE;
 }
