@@ -1,5 +1,3 @@
-#include <future>
-
 #include <nlohmann/json.hpp>
 
 #include "data/player/GameManager.h"
@@ -19,17 +17,13 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 
-enum class Misdeed { Hangs, Drops, Fails, Garbage, Huge, Hostile };
-
 struct Case {
     std::string_view endpoint;
     Misdeed misdeed;
 };
 
-constexpr std::array misdeedNames{"Hangs", "Drops", "Fails", "Garbage", "Huge", "Hostile"};
-
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.endpoint << " " << misdeedNames.at(static_cast<size_t>(c.misdeed));
+    *out << c.endpoint << " " << NameOf(c.misdeed);
 }
 
 /// "CloudLoadHangs".
@@ -37,7 +31,7 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
     std::string name;
     for (const char c : info.param.endpoint)
         if (c != '/') name += c;
-    return name.substr(name.starts_with("Kelvarin") ? 8 : 0) + misdeedNames.at(static_cast<size_t>(info.param.misdeed));
+    return name.substr(name.starts_with("Kelvarin") ? 8 : 0) + std::string(NameOf(info.param.misdeed));
 }
 
 /// Replies that are well formed, and mean harm or make no sense, for each of the game's requests. `save` is a sound
@@ -76,47 +70,23 @@ std::vector<std::string> HostileBodies(std::string_view endpoint, const std::str
 /// A game server that misbehaves at one endpoint and answers as the built-in one at all the others.
 class HostileServer {
 public:
-    HostileServer(const std::filesystem::path& folder, Case c) : _game(folder), _case(c) {}
+    HostileServer(const std::filesystem::path& folder, Case c)
+        : _game(folder), _endpoint(c.endpoint), _wrong(c.misdeed) {}
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        if (request.path != _case.endpoint) return LoopbackServer::Serving(_game)(request, response);
-        const size_t visit = _visits++;
-        switch (_case.misdeed) {
-            case Misdeed::Hangs: _released.wait_for(30s); return;
-            case Misdeed::Drops:
-                // The status and a promise of more, then the connection ends.
-                response.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
-                    sink.write("Succ", 4);
-                    return false;
-                });
-                return;
-            case Misdeed::Fails:
-                response.status = 500;
-                response.body = request.path == "/Cloud/Load" ? sound : "Success";
-                return;
-            case Misdeed::Garbage:
-                response.body = std::string("\0\xff\xfe#200#\x80\x81$&&", 14) + std::string(300, '\x9c');
-                return;
-            case Misdeed::Huge: response.body = std::string(size_t{5} << 20, '9'); return;
-            case Misdeed::Hostile: {
-                const auto bodies = HostileBodies(_case.endpoint, sound);
-                response.body = bodies[visit % bodies.size()];
-                return;
-            }
-        }
+        if (request.path != _endpoint) return LoopbackServer::Serving(_game)(request, response);
+        _wrong.Answer(response, _endpoint == "/Cloud/Load" ? sound : "Success", HostileBodies(_endpoint, sound));
     }
 
-    size_t Visits() const { return _visits; }
+    size_t Visits() const { return _wrong.Visits(); }
+    void Release() { _wrong.Release(); }
     /// A sound save, which the server does not get from the game. Set before the first request for it.
     std::string sound;
-    void Release() { _release.set_value(); }
 
 private:
     LocalServer _game;
-    Case _case;
-    std::atomic<size_t> _visits = 0;
-    std::promise<void> _release;
-    std::shared_future<void> _released = _release.get_future().share();
+    std::string _endpoint;
+    Misbehaviour _wrong;
 };
 
 /// The started game on its title screen, with a saved game in play, talking to a hostile server over real HTTP.
@@ -129,18 +99,6 @@ protected:
     ~HostileServerTest() override {
         _server.Release();
         Param::domain.clear();
-    }
-
-    /// Plays frames in real time for that long, and says how long the longest took.
-    static std::chrono::steady_clock::duration PlayFor(std::chrono::steady_clock::duration span) {
-        std::chrono::steady_clock::duration longest{};
-        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
-            const auto start = std::chrono::steady_clock::now();
-            Drive::Step();
-            longest = std::max(longest, std::chrono::steady_clock::now() - start);
-            std::this_thread::sleep_for(1ms);
-        }
-        return longest;
     }
 
     /// Does what makes the game ask at the endpoint, as a player would.
@@ -187,7 +145,7 @@ TEST_P(HostileServerTest, NeverStallsAFrameCrashesOrChangesTheSave) {
     const size_t asks = hostile ? HostileBodies(GetParam().endpoint, _server.sound).size() : 2;
     for (size_t ask = 0; ask < asks; ++ask) {
         Ask(GetParam().endpoint);
-        EXPECT_LT(PlayFor(1500ms), 500ms);
+        EXPECT_LT(PlayInRealTimeFor(1500ms), 500ms);
         // A question or a message from an earlier answer is put away.
         for (const char* button : {"PromptLayer/Dialog/Content/Btn", "PromptLayer/ConfirmDialog/Content/No"})
             if (Drive::Find(button) && Drive::Find(button)->IsActiveInHierarchy()) Drive::Tap(button);

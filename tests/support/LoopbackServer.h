@@ -1,9 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -36,5 +40,41 @@ private:
 
 /// Plays frames, with real time between them, until the condition holds. False after half a minute.
 bool PlayInRealTimeUntil(const std::function<bool()>& condition);
+/// Plays frames in real time for that long, and says how long the longest took.
+std::chrono::steady_clock::duration PlayInRealTimeFor(std::chrono::steady_clock::duration span);
+
+/// The ways in which a game server can go wrong.
+enum class Misdeed { Hangs, Drops, Fails, Garbage, Huge, Hostile };
+inline constexpr std::array everyMisdeed{Misdeed::Hangs,   Misdeed::Drops, Misdeed::Fails,
+                                         Misdeed::Garbage, Misdeed::Huge,  Misdeed::Hostile};
+std::string_view NameOf(Misdeed misdeed);
+
+/// Answers as a server that has gone wrong in one way.
+class Misbehaviour {
+public:
+    explicit Misbehaviour(Misdeed misdeed) : _misdeed(misdeed) {}
+    Misbehaviour(const Misbehaviour&) = delete;
+    Misbehaviour& operator=(const Misbehaviour&) = delete;
+    ~Misbehaviour() { Release(); }
+
+    /// Lets go of the requests that hang, which the loopback server waits for when it stops.
+    void Release() {
+        if (!std::exchange(_released, true)) _release.set_value();
+    }
+
+    /// A failure carries `failed` as its body, which would be a good answer with a good status. A hostile answer is
+    /// one of `hostile` in turn.
+    void Answer(httplib::Response& response, std::string_view failed, const std::vector<std::string>& hostile);
+
+    Misdeed Kind() const { return _misdeed; }
+    size_t Visits() const { return _visits; }
+
+private:
+    Misdeed _misdeed;
+    std::atomic<size_t> _visits = 0;
+    std::promise<void> _release;
+    std::shared_future<void> _hanging = _release.get_future().share();
+    bool _released = false;
+};
 
 }  // namespace kelvarin

@@ -1,5 +1,3 @@
-#include <future>
-
 #include "engine/Engine.h"
 #include "framework/Param.h"
 #include "platform/http/CurlTransport.h"
@@ -12,8 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Misdeed { Hangs, Drops, Fails, Garbage, Huge, Hostile };
-
 constexpr std::int64_t noon = 1767240000;
 
 /// Replies that are no time at all, though some look like one.
@@ -23,7 +19,7 @@ const std::vector<std::string> hostileTimes{
 /// A game server over real HTTP that tells its time honestly until it is told to misbehave.
 class TimeServer {
 public:
-    explicit TimeServer(Misdeed misdeed) : _misdeed(misdeed) {}
+    explicit TimeServer(Misdeed misdeed) : _wrong(misdeed) {}
 
     std::atomic<bool> honest = true;
 
@@ -33,35 +29,14 @@ public:
             return;
         }
         if (honest) return response.set_content(std::to_string(noon), "text/plain");
-        const size_t visit = _visits++;
-        switch (_misdeed) {
-            case Misdeed::Hangs: _released.wait_for(30s); return;
-            case Misdeed::Drops:
-                response.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
-                    sink.write("1767", 4);
-                    return false;
-                });
-                return;
-            case Misdeed::Fails:
-                response.status = 500;
-                response.body = "1767247200";
-                return;
-            case Misdeed::Garbage:
-                response.body = std::string("\0\xff\xfe\x80\x81", 5) + std::string(300, '\x9c');
-                return;
-            case Misdeed::Huge: response.body = std::string(size_t{5} << 20, '9'); return;
-            case Misdeed::Hostile: response.body = hostileTimes[visit % hostileTimes.size()]; return;
-        }
+        _wrong.Answer(response, "1767247200", hostileTimes);
     }
 
-    size_t Visits() const { return _visits; }
-    void Release() { _release.set_value(); }
+    size_t Visits() const { return _wrong.Visits(); }
+    void Release() { _wrong.Release(); }
 
 private:
-    Misdeed _misdeed;
-    std::atomic<size_t> _visits = 0;
-    std::promise<void> _release;
-    std::shared_future<void> _released = _release.get_future().share();
+    Misbehaviour _wrong;
 };
 
 /// The main scene with a game in play, whose server misbehaves whenever the time away is measured.
@@ -76,18 +51,6 @@ protected:
     ~OfflineServerTest() override {
         _server.Release();
         Param::domain.clear();
-    }
-
-    /// Plays frames in real time for that long, and says how long the longest took.
-    static std::chrono::steady_clock::duration PlayFor(std::chrono::steady_clock::duration span) {
-        std::chrono::steady_clock::duration longest{};
-        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
-            const auto start = std::chrono::steady_clock::now();
-            Drive::Step();
-            longest = std::max(longest, std::chrono::steady_clock::now() - start);
-            std::this_thread::sleep_for(1ms);
-        }
-        return longest;
     }
     static bool Offered() { return Drive::Find("PromptLayer/OffLineRewardDialog")->IsActiveInHierarchy(); }
 
@@ -104,7 +67,7 @@ TEST_P(OfflineServerTest, AMisbehavingServerStallsNoFrameAndPaysNothing) {
     Game().SetTime(0);
     _server.honest = false;
     Enter();
-    EXPECT_LT(PlayFor(1500ms), 500ms);
+    EXPECT_LT(PlayInRealTimeFor(1500ms), 500ms);
     EXPECT_FALSE(Offered());
     EXPECT_EQ(Game().Time(), 0);
 
@@ -118,27 +81,20 @@ TEST_P(OfflineServerTest, AMisbehavingServerStallsNoFrameAndPaysNothing) {
     const auto answered = GetParam() == Misdeed::Hangs ? 1200ms : 300ms;
     for (size_t round = 0; round < rounds; ++round) {
         Engine::Get().SetMinimized(false);
-        EXPECT_LT(PlayFor(answered), 500ms);
+        EXPECT_LT(PlayInRealTimeFor(answered), 500ms);
         Engine::Get().SetMinimized(true);
-        EXPECT_LT(PlayFor(answered), 500ms);
+        EXPECT_LT(PlayInRealTimeFor(answered), 500ms);
     }
     Engine::Get().SetMinimized(false);
-    EXPECT_LT(PlayFor(answered), 500ms);
+    EXPECT_LT(PlayInRealTimeFor(answered), 500ms);
 
     EXPECT_EQ(_server.Visits(), 2 + 2 * rounds);
     EXPECT_FALSE(Offered());
     EXPECT_EQ(Game().Time(), noon);
 }
 
-std::string NameOf(const testing::TestParamInfo<Misdeed>& param) {
-    constexpr std::array<std::string_view, 6> names{"Hangs", "Drops", "Fails", "Garbage", "Huge", "Hostile"};
-    return std::string(names.at(static_cast<size_t>(param.param)));
-}
-
-INSTANTIATE_TEST_SUITE_P(, OfflineServerTest,
-                         testing::Values(Misdeed::Hangs, Misdeed::Drops, Misdeed::Fails, Misdeed::Garbage,
-                                         Misdeed::Huge, Misdeed::Hostile),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(, OfflineServerTest, testing::ValuesIn(everyMisdeed),
+                         [](const auto& each) { return std::string(NameOf(each.param)); });
 
 }  // namespace
 }  // namespace kelvarin
