@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "city/CaijiWindow.h"
 #include "city/ClassesTest.h"
 #include "city/TrainWindow.h"
@@ -23,15 +21,6 @@ protected:
         Shots::Save("city", name);
     }
 
-    /// Adds rows at the end of a table and reads all content again.
-    void Append(const std::string& table, const std::string& rows) const {
-        const auto path = assetFolder.Path() / "Datas/Csv" / (table + ".csv");
-        std::ifstream file(path);
-        const std::string content{std::istreambuf_iterator<char>(file), {}};
-        WriteAsset("Datas/Csv/" + table + ".csv", content + rows);
-        LoadContent();
-    }
-
     /// Twelve more human classes with long stories and ten skills each, and a certificate of each, of every quality.
     void ManyClasses() {
         std::string roles;
@@ -45,8 +34,8 @@ protected:
                 id);
             items += fmt::format("{},圣殿骑士团长证,证明,{},,4,{},0,0\n", 40000 + id, id % 6, id);
         }
-        Append("Role", roles);
-        Append("Item", items);
+        AppendRows("Role", roles);
+        AppendRows("Item", items);
         for (int id = 40; id < 52; ++id) Game().AddItem(40000 + id, id == 45 ? 999999999 : id);
     }
 
@@ -89,9 +78,9 @@ TEST_F(ClassesShotsTest, TheRebirth) {
     Shoot("convert-short");
 
     const std::string price = "5#999999999@12#1@13#3@20000#1@20010#2@20020#5@20045#12@20115#7";
-    Append("Race", fmt::format("2,哥布林,个子虽小，胜在人多、点子多。哥布林的矿坑里什么都有，只要付得起价钱，连"
-                               "城墙都能替你挖穿；他们从不记仇，只记账。,哥布林,{},999999999,24,0\n",
-                               price));
+    AppendRows("Race", fmt::format("2,哥布林,个子虽小，胜在人多、点子多。哥布林的矿坑里什么都有，只要付得起价钱，连"
+                                   "城墙都能替你挖穿；他们从不记仇，只记账。,哥布林,{},999999999,24,0\n",
+                                   price));
     for (const int itemId : {5, 12, 13, 20000, 20010, 20020, 20045, 20115}) Game().AddItem(itemId, 999999999);
     Game().hunshi = 999999999;
     Drive::Tap(fmt::format("{}CloseBtn", convert));
@@ -113,7 +102,7 @@ TEST_F(ClassesShotsTest, TheReChallenge) {
             "{0},深渊魔龙之王{0}号,盘踞在废墟深处的古老魔龙，鳞片比城墙还硬，翅膀一扇便是一场"
             "风暴。它已经被击败过一次，却每晚都在梦里重新醒来。,0,5#400#99#100#0,,5,14,,赢了,1\n",
             id);
-    Append("Challenge", bosses);
+    AppendRows("Challenge", bosses);
     for (int id = 100; id < 112; ++id) Game().ChallengeSuccess(id);
     City().ZaizhanClick();
     Shoot("zaizhan-full");

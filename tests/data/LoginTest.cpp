@@ -1,26 +1,13 @@
 #include "platform/http/Form.h"
+#include "support/HeldRequests.h"
 #include "support/RulesTest.h"
 
 namespace kelvarin {
 namespace {
 
-/// Keeps the requests instead of sending them.
-class HeldRequests : public HttpTransport {
-public:
-    std::vector<HttpRequest> sent;
-
-    void Send(HttpRequest request, Completion) override { sent.push_back(std::move(request)); }
-    void Poll() override {}
-};
-
 class LoginTest : public RulesTest {
 protected:
-    HeldRequests& Hold() {
-        auto held = std::make_unique<HeldRequests>();
-        HeldRequests& requests = *held;
-        Platform::Get().http = std::move(held);
-        return requests;
-    }
+    static HeldRequests& Hold() { return HeldRequests::Install(); }
 };
 
 TEST_F(LoginTest, PostsTheAccountInOrder) {

@@ -11,26 +11,11 @@
 #include "platform/http/Form.h"
 #include "save/SaveManager.h"
 #include "support/FakeVideos.h"
+#include "support/HeldRequests.h"
 #include "world/WorldTest.h"
 
 namespace kelvarin {
 namespace {
-
-/// A game server that takes every request and never answers.
-class HeldRequests : public HttpTransport {
-public:
-    std::vector<HttpRequest> sent;
-
-    void Send(HttpRequest request, Completion) override { sent.push_back(std::move(request)); }
-    void Poll() override {}
-
-    static HeldRequests& Install() {
-        auto held = std::make_unique<HeldRequests>();
-        HeldRequests& requests = *held;
-        Platform::Get().http = std::move(held);
-        return requests;
-    }
-};
 
 /// What a gift of gems may bring: a gem, a socket stone or a strengthening stone.
 bool IsStone(ItemType type) {

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "data/Content.h"
 #include "data/player/GameManager.h"
 #include "dialogs/DialogManager.h"
@@ -19,15 +17,6 @@ protected:
         Drive::Wait(0.3f);
         Shots::ExpectFits(dialog);
         Shots::Save("dialogs", name);
-    }
-
-    /// Adds rows at the end of a table and reads all content again.
-    void Append(const std::string& table, const std::string& rows) const {
-        const auto path = assetFolder.Path() / "Datas/Csv" / (table + ".csv");
-        std::ifstream file(path);
-        const std::string content{std::istreambuf_iterator<char>(file), {}};
-        WriteAsset("Datas/Csv/" + table + ".csv", content + rows);
-        LoadContent();
     }
 
     static constexpr std::string_view offline = "PromptLayer/OffLineRewardDialog";
@@ -67,8 +56,8 @@ TEST_F(OffLineShotsTest, TheBattlePanel) {
 }
 
 TEST_F(OffLineShotsTest, TheIdleRecord) {
-    Append("Tansuo",
-           "40,被遗忘的古代矿坑最深处的地下湖,远征,谷底#5$1$2$0$0,5,14,@@12@0@0@0@0@100@0@0@0@0@0@1,,出谷了,0,\n");
+    AppendRows("Tansuo",
+               "40,被遗忘的古代矿坑最深处的地下湖,远征,谷底#5$1$2$0$0,5,14,@@12@0@0@0@0@100@0@0@0@0@0@1,,出谷了,0,\n");
     LixianData data{.battleTime = 10817,
                     .experienceTotal = 987654321.0f,
                     .jinqian = 999999999,

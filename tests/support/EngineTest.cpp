@@ -2,12 +2,21 @@
 
 #include <fstream>
 
+#include "data/Content.h"
 #include "engine/ui/Canvas.h"
 
 namespace kelvarin {
 
 EngineTest::EngineTest() {
     Clock::Replace([this] { return unixTime; });
+}
+
+void EngineTest::AppendRows(const std::string& table, std::string_view rows) const {
+    const std::string path = "Datas/Csv/" + table + ".csv";
+    std::ifstream file(assetFolder / path);
+    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    WriteAsset(path, content + std::string(rows));
+    LoadContent();
 }
 
 void EngineTest::WriteAsset(const std::string& path, std::string_view content) const {

@@ -33,6 +33,8 @@ protected:
 
     /// Adds a file to the assets, or hides one of the game's.
     void WriteAsset(const std::string& path, std::string_view content) const;
+    /// Adds rows at the end of a content table and reads all content again.
+    void AppendRows(const std::string& table, std::string_view rows) const;
 
     /// Makes nodes from a template's text, at the top of the scene.
     Node& Make(std::string_view xml) { return MakeUnder(Scene::Get().Root(), xml); }
