@@ -219,9 +219,8 @@ void GiftDialogCtrl::RefreshGiftTime() {
 
 void GiftDialogCtrl::LoadTime(const std::optional<std::string>& err, const std::optional<std::string>& body) {
     if (err) return Log::Warning("the server's time did not come: {}", *err);
-    const std::optional<int> time = GameUtils::ServerNumber(*body, "the server's time");
+    const std::optional<int> time = GameUtils::ServerTime(*body);
     if (!time) return;
-    if (*time <= 0) return Log::Warning("the server's time is {}, which cannot be", *time);
     Game().ResetReward(*time);
     Game().SetTime(*time);
 }

@@ -23,12 +23,7 @@ std::optional<int> ServerTime(const std::optional<std::string>& err, const std::
         Log::Warning("the server's time could not be asked for: {}", *err);
         return std::nullopt;
     }
-    const std::optional<int> time = GameUtils::ServerNumber(*body, "the server's time");
-    if (time && *time <= 0) {
-        Log::Warning("the server's time is {}, which cannot be", *time);
-        return std::nullopt;
-    }
-    return time;
+    return GameUtils::ServerTime(*body);
 }
 
 int Difference(int later, int earlier) {

@@ -292,6 +292,8 @@ bool IsToday(int time);
 /// A whole number that the game server sent, such as a version code or a time. Anything else (nothing, words, a number
 /// out of range) gives nothing, and a warning that names `what` goes to the log.
 std::optional<int> ServerNumber(std::string_view text, std::string_view what);
+/// The same for the server's time in Unix seconds, which is never 0 or less.
+std::optional<int> ServerTime(std::string_view text);
 
 }  // namespace GameUtils
 

@@ -48,9 +48,8 @@ void GameManager::LoadUser(const std::optional<std::string>& err, const std::opt
     }
     if (fields.size() < 3) return Log::Warning("the login's reply is cut short: {}", Excerpt(*body));
     const std::optional<int> noAds = GameUtils::ServerNumber(fields[1], "the login's no-ad flag");
-    const std::optional<int> time = GameUtils::ServerNumber(fields[2], "the server's time");
+    const std::optional<int> time = GameUtils::ServerTime(fields[2]);
     if (!noAds || !time) return;
-    if (*time <= 0) return Log::Warning("the server's time is {}, which cannot be", *time);
 
     _isVip = *noAds == 1;
     _time = *time;
@@ -60,6 +59,13 @@ std::optional<int> GameUtils::ServerNumber(std::string_view text, std::string_vi
     const std::optional<int> number = ParseNumber<int>(text);
     if (!number) Log::Warning("{} is not a whole number: {}", what, Excerpt(text));
     return number;
+}
+
+std::optional<int> GameUtils::ServerTime(std::string_view text) {
+    const std::optional<int> time = ServerNumber(text, "the server's time");
+    if (!time || *time > 0) return time;
+    Log::Warning("the server's time is {}, which cannot be", *time);
+    return std::nullopt;
 }
 
 }  // namespace kelvarin
