@@ -243,20 +243,22 @@ bool Player::Attempt(BattleType type, int id) {
 }
 
 void Player::Train(double seconds) {
-    const double now = G().playerTime;
-    std::optional<int> place;
-    for (const int id : G().tansuoeds) {
-        if (const auto rest = _idleRestAt.find(id); rest != _idleRestAt.end() && rest->second > now) continue;
-        if (!G().HasBattleRole(BattleType::挂机, id)) continue;
-        const auto level = [](int tansuoId) { return Index(Cities().tansuoDatas[tansuoId].battleLevel); };
-        if (!place || level(id) >= level(*place)) place = id;
-    }
-    if (!place) return Wait(seconds);
-    _idleUntil = now + seconds;
-    const bool won = Fight(TansuoBattle(BattleType::挂机, *place, Cities().GetRandomTansuoItemData(*place)));
-    if (!won) {
-        ++_report.idleLosses;
-        _idleRestAt[*place] = G().playerTime + idleRest;
+    const double end = G().playerTime + seconds;
+    while (G().playerTime < end) {
+        const double now = G().playerTime;
+        std::optional<int> place;
+        for (const int id : G().tansuoeds) {
+            if (const auto rest = _idleRestAt.find(id); rest != _idleRestAt.end() && rest->second > now) continue;
+            if (!G().HasBattleRole(BattleType::挂机, id)) continue;
+            const auto level = [](int tansuoId) { return Index(Cities().tansuoDatas[tansuoId].battleLevel); };
+            if (!place || level(id) >= level(*place)) place = id;
+        }
+        if (!place) return Wait(end - now);
+        _idleUntil = end;
+        if (!Fight(TansuoBattle(BattleType::挂机, *place, Cities().GetRandomTansuoItemData(*place)))) {
+            ++_report.idleLosses;
+            _idleRestAt[*place] = G().playerTime + idleRest;
+        }
     }
 }
 
