@@ -151,6 +151,7 @@ void Player::Note(const std::string& kind, const std::string& name) {
     const double now = G().playerTime;
     if (now - _lastNew > _report.longestGap) {
         _report.longestGap = now - _lastNew;
+        _report.gapStart = _lastNew;
         _report.gapFrom = _lastNewName;
         _report.gapTo = name;
     }
@@ -163,7 +164,7 @@ void Player::Note(const std::string& kind, const std::string& name) {
 
 void Player::NoteNewBuildings() {
     for (; _buildingsNoted < G().builts.size(); ++_buildingsNoted)
-        Note("建筑", Cities().BuildItemName(G().builts[_buildingsNoted]));
+        Note("building", Cities().BuildItemName(G().builts[_buildingsNoted]));
 }
 
 int Player::ArmySize() const {
@@ -232,7 +233,7 @@ bool Player::Attempt(BattleType type, int id) {
     const std::pair key{type, id};
     if (won) {
         _retryAt.erase(key);
-        Note(type == BattleType::挑战 ? "挑战" : "探索",
+        Note(type == BattleType::挑战 ? "challenge" : "exploration",
              type == BattleType::挑战 ? Cities().ChallengeName(id) : Cities().TansuoName(id));
     } else {
         ++_report.losses;
@@ -343,7 +344,7 @@ void Player::SpendPoints() {
 
 void Player::ChangeClass() {
     GameManager& game = G();
-    const auto note = [&] { Note("职业", Roles().RoleName(game.player->roleId)); };
+    const auto note = [&] { Note("class", Roles().RoleName(game.player->roleId)); };
     const double now = Worth(Roles().ToPlayerAttr(game.player->roleId));
     if (CityHas(&CityBtnContainer::transferBtn) && Cities().AbleTransfer()) {
         std::optional<int> best;
@@ -603,8 +604,9 @@ Report Player::Play(const std::function<void(const Milestone&)>& onMilestone) {
     const double now = G().playerTime;
     if (now - _lastNew > _report.longestGap) {
         _report.longestGap = now - _lastNew;
+        _report.gapStart = _lastNew;
         _report.gapFrom = _lastNewName;
-        _report.gapTo = _report.ending == Ending::达成 ? "终点" : "放弃";
+        _report.gapTo = _report.ending == Ending::达成 ? "the goal" : "the end";
     }
     _report.seconds = now;
     return _report;

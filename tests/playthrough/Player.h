@@ -39,7 +39,7 @@ struct Settings {
 /// Something new: a first win, a building or a class.
 struct Milestone {
     double seconds = 0;
-    /// 探索, 挑战, 建筑 or 职业.
+    /// exploration, challenge, building or class.
     std::string kind;
     std::string name;
     /// The units that would go into the next fight, the hero among them.
@@ -58,6 +58,7 @@ struct Report {
     int idleLosses = 0;
     /// The longest stretch without anything new, and what came before and after it.
     double longestGap = 0;
+    double gapStart = 0;
     std::string gapFrom;
     std::string gapTo;
     Ending ending = Ending::超时;
@@ -128,7 +129,7 @@ private:
     Report _report;
     std::function<void(const Milestone&)> _onMilestone;
     double _lastNew = 0;
-    std::string _lastNewName = "新游戏";
+    std::string _lastNewName = "the start";
     bool _wiped = false;
     /// When a place lost may be tried again, and how often it was lost.
     std::map<std::pair<BattleType, int>, double> _retryAt;

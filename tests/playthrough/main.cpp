@@ -23,7 +23,7 @@ constexpr std::string_view leftOut =
 constexpr std::int64_t fixedTime = 1767240000;
 
 std::string Line(const Playthrough::Milestone& m) {
-    return fmt::format("{:>9}  {}  {}  (army {}, hero level {})", Playthrough::Clock(m.seconds), m.kind, m.name,
+    return fmt::format("{:>9}  {:<11}  {}  (army {}, hero level {})", Playthrough::Clock(m.seconds), m.kind, m.name,
                        m.armySize, m.heroLevel);
 }
 
@@ -78,8 +78,9 @@ int Main(int argc, char** argv) {
 
     fmt::print("first troops: {}\n", report.firstTroops ? Playthrough::Clock(*report.firstTroops) : "never");
     fmt::print("losses: {} (and {} idle runs that fell)\n", report.losses, report.idleLosses);
-    fmt::print("longest stretch without anything new: {}, from {} to {}\n", Playthrough::Clock(report.longestGap),
-               report.gapFrom, report.gapTo);
+    fmt::print("longest stretch without anything new: {}, from {} at {} to {} at {}\n",
+               Playthrough::Clock(report.longestGap), report.gapFrom, Playthrough::Clock(report.gapStart), report.gapTo,
+               Playthrough::Clock(report.gapStart + report.longestGap));
     fmt::print("speed: {:.0f} game seconds a machine second ({} frames played, {} ticks of gathering skipped)\n",
                report.seconds / std::max(machine, 1e-3), report.frames, report.skippedTicks);
     if (errors > 0) {
