@@ -6,6 +6,7 @@
 #include "data/cities/CityManager.h"
 #include "data/cities/MapManager.h"
 #include "data/items/DuanzaoManager.h"
+#include "data/items/DuihuanManager.h"
 #include "data/items/ItemManager.h"
 #include "data/player/CaijiManager.h"
 #include "data/player/GameManager.h"
@@ -291,6 +292,7 @@ void Player::Improve() {
     Revive();
     Sell();
     SpendPoints();
+    Exchange();
     ChangeClass();
     EquipSkills();
     if (_settings.mayEquip) Equip();
@@ -307,29 +309,54 @@ void Player::Revive() {
     for (const auto& hero : G().RoleDies()) G().RebornRole(*hero);
 }
 
+bool Player::Improves(int equipId, double factor) const {
+    const int itemId = Items().EquipToItemId(equipId);
+    for (Role* hero : G().AllHeroes()) {
+        const double now = Power(*hero);
+        for (std::size_t slot = 0; slot < Role::slots.size(); ++slot) {
+            if (GameManager::slotTypes[slot] != Items().GetItemType(itemId) || !GameManager::Fits(*hero, itemId))
+                continue;
+            int& worn = hero->*Role::slots[slot];
+            const int before = std::exchange(worn, equipId);
+            const bool better = Power(*hero) > now * factor;
+            worn = before;
+            if (better) return true;
+        }
+    }
+    return false;
+}
+
+bool Player::Stronger(int certificateId) const {
+    const int roleId = Items().TransferRoleId(certificateId);
+    return roleId > 0 && Roles().GetRaceType(roleId) == Roles().PlayerRaceType() &&
+           Worth(Roles().ToPlayerAttr(roleId)) > Worth(Roles().ToPlayerAttr(G().player->roleId)) * 1.05;
+}
+
+bool Player::Needed(int itemId) const {
+    for (const RaceType race : Races().raceTypes)
+        for (const ItemContainer& need : Races().RaceData(race).itemContainers)
+            if (need.itemId == itemId) return true;
+    for (const auto& [id, trade] : Duihuan().DuihuanDatas())
+        if (trade.needItemId == itemId) return true;
+    return false;
+}
+
 void Player::Sell() {
     GameManager& game = G();
     if (game.HasEmptyBeibaoItemCount() > 4) return;
+    const auto roomy = [&] { return game.HasEmptyBeibaoItemCount() > 8; };
     // Pieces that nobody would put on are sold, the plainest first.
     std::vector<ItemCollection> pieces = game.GetEquipList(false);
     std::ranges::sort(pieces, {}, [](const ItemCollection& entry) { return Items().GetEquipLevel(entry.equipId); });
-    for (const ItemCollection& entry : pieces) {
-        if (game.HasEmptyBeibaoItemCount() > 8) break;
-        if (entry.isLock) continue;
-        bool wanted = false;
-        for (Role* hero : game.AllHeroes()) {
-            const ItemType type = Items().GetItemType(entry.itemId);
-            const double now = Power(*hero);
-            for (std::size_t slot = 0; slot < Role::slots.size() && !wanted; ++slot) {
-                if (GameManager::slotTypes[slot] != type || !GameManager::Fits(*hero, entry.itemId)) continue;
-                int& worn = hero->*Role::slots[slot];
-                const int before = std::exchange(worn, entry.equipId);
-                wanted = Power(*hero) > now;
-                worn = before;
-            }
-        }
-        if (!wanted) game.SellEquip(entry.equipId);
-    }
+    for (const ItemCollection& entry : pieces)
+        if (!roomy() && !entry.isLock && !Improves(entry.equipId, 1)) game.SellEquip(entry.equipId);
+    // Then materials that nothing asks for, and gems, the plainest first; stones and certificates are kept.
+    std::vector<ItemCollection> stacks = game.GetItemList(std::vector{ItemType::材料, ItemType::宝石}, {});
+    std::ranges::sort(stacks, {}, [](const ItemCollection& entry) {
+        return std::pair{entry.itemType != ItemType::材料, Items().GetItemLevel(entry.itemId)};
+    });
+    for (const ItemCollection& entry : stacks)
+        if (!roomy() && !Needed(entry.itemId)) game.SellItem(entry.itemId);
 }
 
 void Player::SpendPoints() {
@@ -364,6 +391,23 @@ void Player::ChangeClass() {
             if (Worth(Roles().ToPlayerAttr(Races().RaceData(race).defaultRoleId)) <= now * 1.1) continue;
             if (game.Convert(race).empty()) return note();
         }
+    }
+}
+
+void Player::Exchange() {
+    GameManager& game = G();
+    for (const auto& [id, trade] : Duihuan().DuihuanDatas()) {
+        if (game.ItemCount(trade.needItemId) < trade.count) continue;
+        const ItemType type = Items().GetItemType(trade.duihuanItemId);
+        bool wanted = false;
+        if (Items().IsEquip(type) && _settings.mayEquip) {
+            const int equipId = Items().AddEquipItem(Items().CreateEquipItem(trade.duihuanItemId, ItemLevel::传说));
+            wanted = Improves(equipId, 1.03);
+            Items().RemoveEquipItem(equipId);
+        } else if (type == ItemType::转职证) {
+            wanted = game.ItemCount(trade.duihuanItemId) == 0 && Stronger(trade.duihuanItemId);
+        }
+        if (wanted) Duihuan().Trade(trade);
     }
 }
 
@@ -440,23 +484,12 @@ void Player::Shop() {
         const ShopItem& goods = game.shopItems[index];
         bool wanted = false;
         if (goods.equipItem && _settings.mayEquip) {
+            // A look at the piece on offer, which is no piece of the player's until it is bought.
             const int equipId = Items().AddEquipItem(*goods.equipItem);
-            for (Role* hero : game.AllHeroes()) {
-                for (std::size_t slot = 0; slot < Role::slots.size() && !wanted; ++slot) {
-                    if (GameManager::slotTypes[slot] != Items().GetItemType(goods.itemId)) continue;
-                    if (!GameManager::Fits(*hero, goods.itemId)) continue;
-                    const double now = Power(*hero);
-                    int& worn = hero->*Role::slots[slot];
-                    const int before = std::exchange(worn, equipId);
-                    wanted = Power(*hero) > now * 1.03;
-                    worn = before;
-                }
-            }
+            wanted = Improves(equipId, 1.03);
             Items().RemoveEquipItem(equipId);
         } else if (Items().GetItemType(goods.itemId) == ItemType::转职证) {
-            const int roleId = Items().TransferRoleId(goods.itemId);
-            wanted = Roles().GetRaceType(roleId) == Roles().PlayerRaceType() && game.ItemCount(goods.itemId) == 0 &&
-                     Worth(Roles().ToPlayerAttr(roleId)) > Worth(Roles().ToPlayerAttr(game.player->roleId)) * 1.05;
+            wanted = game.ItemCount(goods.itemId) == 0 && Stronger(goods.itemId);
         } else if (Items().GetItemType(goods.itemId) == ItemType::材料) {
             // Only what a rebirth asks for.
             for (const RaceType race : Races().raceTypes)

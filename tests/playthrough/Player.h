@@ -90,6 +90,8 @@ public:
     void Forge();
     void Shop();
     void ChangeClass();
+    /// Trades at the exchange for a piece that makes a hero stronger, or a certificate of a stronger class.
+    void Exchange();
     /// Kills every troop and hero and empties the purse but for grain's neighbours: what `--wipe-at` does.
     void Wipe();
     /// The next place to fight that has not been won, of those whose wait after a loss is over.
@@ -119,6 +121,12 @@ private:
     void Revive();
     void Sell();
     void EquipSkills();
+    /// Whether a piece, worn or not, would make some hero stronger by that factor in a slot that takes it.
+    bool Improves(int equipId, double factor) const;
+    /// Whether a certificate leads to a class of the hero's race that is stronger than his own.
+    bool Stronger(int certificateId) const;
+    /// Whether an item is asked for by a rebirth or an exchange.
+    bool Needed(int itemId) const;
     /// Whether a city that the hero can reach shows this button.
     bool CityHas(bool CityBtnContainer::*button) const;
     int ArmySize() const;

@@ -66,5 +66,14 @@ TEST_F(PlaythroughTest, AWipedOutArmyWithAnEmptyPurseStillGetsThere) {
     EXPECT_GT(report.seconds, 0.1 * 3600);
 }
 
+TEST_F(PlaythroughTest, ItGivesUpWhenTheTimeIsOver) {
+    Player player(*battle, {.hoursAtMost = 0.02});
+    const Report report = player.Play();
+    EXPECT_EQ(report.ending, Ending::超时);
+    EXPECT_GE(report.seconds, 72);
+    EXPECT_LT(report.seconds, 72 + 5 * 60);
+    EXPECT_EQ(report.goal, "赤角督军");
+}
+
 }  // namespace
 }  // namespace kelvarin::Playthrough
