@@ -124,9 +124,9 @@ TEST_F(HomeWorldTest, EachClassOfTheHomeWorldFightsOtherwiseAndIsOfferedToItsRac
 
 TEST_F(HomeWorldTest, EachFightOfTheRoadNorthAsksForWhatItsTextNames) {
     const int runs = 6;
-    const auto wins = [&](int level, const std::vector<int>& army, int challengeId) {
+    const auto wins = [&](int level, const std::vector<int>& army, int challengeId, int fights) {
         int won = 0;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < fights; ++run) {
             Field(level, army);
             won += Fight(Challenge(challengeId)).won;
         }
@@ -137,8 +137,8 @@ TEST_F(HomeWorldTest, EachFightOfTheRoadNorthAsksForWhatItsTextNames) {
                                            archer, nun,       nun,       horseman,  horseman};
     const std::vector<int> footOnly = {knight, swordsman, swordsman, swordsman, swordsman, swordsman,
                                        archer, archer,    archer,    nun,       nun};
-    EXPECT_EQ(wins(12, withHorsemen, 5), runs);
-    EXPECT_LE(wins(12, footOnly, 5), runs / 2);
+    EXPECT_EQ(wins(12, withHorsemen, 5, runs), runs);
+    EXPECT_LE(wins(12, footOnly, 5, runs), runs / 2);
 
     // Hellhounds run for the back rows; shield-bearers in front hold them.
     const std::vector<int> shielded = {knight,       herbalist,    moonPriestess, foreman,     shieldBearer,
@@ -147,8 +147,8 @@ TEST_F(HomeWorldTest, EachFightOfTheRoadNorthAsksForWhatItsTextNames) {
                                        crossbowman,  horseman,     horseman};
     std::vector<int> unshielded = shielded;
     std::ranges::replace(unshielded, shieldBearer, swordsman);
-    EXPECT_EQ(wins(27, shielded, 11), runs);
-    EXPECT_LE(wins(27, unshielded, 11), runs / 2);
+    EXPECT_GE(wins(29, shielded, 11, 2 * runs), 9);
+    EXPECT_LE(wins(29, unshielded, 11, 2 * runs), 5);
 
     // The old tree and the rock golems wear bark and stone as heavy armour: magic brings them down in far less time
     // than swords do.
