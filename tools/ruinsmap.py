@@ -22,25 +22,32 @@ DEFAULT_POINT = (-0.4, -8.1)
 PORTAL = (-0.4, -8.5)
 CITIES = [
     (9, "Textures/City/残钟镇", (0.9, -5.4)),
+    (10, "Textures/City/铁锈集市", (6.2, -2.9)),
+    (11, "Textures/City/白塔医院", (-6.2, 1.0)),
+    (12, "Textures/City/獠牙营地", (-5.4, 6.9)),
+    (13, "Textures/City/孤塔电台", (1.5, 0.9)),
+    (14, "Textures/City/零号车间", (6.3, 4.9)),
+    (15, "Textures/City/穹顶核心", (2.3, 7.8)),
 ]
 
-# The old highway runs north from the portal past the town; a side street turns west to the flooded quarter.
+# The old highway runs north from the portal past the town and the radio station to the dome. A street turns west to
+# the hospital, another east to the scrap market; a track climbs north-west to the orcs' swamp, and a lane leads east
+# to the workshop beside the factory.
 ROADS = [
     [(-0.4, -8.5), (0.0, -7.4), (0.6, -6.4), (0.9, -5.5), (1.0, -3.8), (0.0, -2.0), (-0.6, 0.4), (-0.2, 2.6),
-     (1.0, 4.4), (2.2, 6.4), (2.4, 8.2), (2.2, 10.2)],
+     (1.0, 4.4), (2.2, 6.4), (2.3, 7.7)],
     [(-0.3, -1.2), (-2.2, -0.6), (-4.2, -0.8), (-6.2, 0.2), (-8.2, 0.4)],
-    [(1.0, -3.8), (3.2, -3.4), (5.2, -4.2), (8.2, -4.0)],
+    [(1.0, -3.8), (3.2, -3.4), (5.2, -3.9), (6.2, -3.1)],
+    [(-0.4, 2.2), (-1.6, 3.0), (-3.4, 3.4), (-4.4, 4.8), (-5.2, 6.2), (-5.4, 6.8)],
+    [(1.0, 4.4), (3.0, 4.9), (4.6, 5.0), (6.2, 4.8)],
 ]
 ROAD_WIDTH = 0.62
 
 # Broken concrete blocks: foot point (middle of the lower edge), width and height in units, and how many floors still
 # stand on the left and the right (the top is broken between them).
 RUINS = [
-    (-5.2, 2.6, 2.2, 2.6, (3, 2)),
-    (-4.4, 6.2, 2.0, 3.0, (4, 2)),
-    (-6.2, 8.8, 1.6, 1.8, (2, 1)),
+    (-7.0, 4.4, 1.6, 1.8, (2, 1)),
     (5.0, 1.6, 2.4, 2.8, (2, 4)),
-    (5.8, -1.2, 1.6, 1.6, (2, 1)),
     (-5.5, -4.9, 2.2, 1.8, (2, 1)),
     (-2.0, 8.6, 1.8, 2.0, (2, 3)),
     (5.6, -7.6, 2.0, 1.8, (1, 2)),
@@ -55,6 +62,10 @@ POOLS = [
     ((-6.3, -6.0), 1.0, 0.45),
     ((3.2, 3.6), 0.8, 0.4),
     ((-1.2, 6.4), 0.7, 0.35),
+    # The orcs' swamp.
+    ((-7.2, 9.0), 0.8, 0.4),
+    ((-3.9, 8.8), 0.7, 0.35),
+    ((-3.0, 6.6), 0.6, 0.3),
 ]
 
 # Wrecked cars: centre, and whether it faces left.
@@ -76,7 +87,7 @@ BARREL_SIZE = (0.3, 0.2)
 OVERPASS = ((-6.2, -2.6), (-3.8, -2.6), 1.5)
 
 # The dead factory in the north-east, whose machines still turn: foot point. Scrap lies about it north of the line.
-FACTORY = (5.0, 6.9)
+FACTORY = (5.6, 7.4)
 MACHINE_LINE = 5.0
 
 GROUND = "#B3A58A"

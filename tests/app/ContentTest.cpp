@@ -229,8 +229,6 @@ TEST_F(ContentTest, TheFirstPiecesDoNotWinTheWolfKingForTheHeroAlone) {
 }
 
 TEST_F(ContentTest, EveryBuildingExplorationAndChallengeOpensInTurn) {
-    // 末日界's last boss opens 武林界; until 末日界 has its rows, its win is taken as given.
-    if (!Cities().challengeDatas.Contains(27)) Game().ChallengeSuccess(27);
     // Does whatever is open, again and again, until nothing new opens.
     for (bool opened = true; opened;) {
         opened = false;
