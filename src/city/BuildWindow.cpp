@@ -9,9 +9,6 @@
 
 namespace kelvarin {
 
-/// The building that opens the shop, which is stocked as soon as it stands.
-constexpr int shopBuildingId = 79;
-
 void BuildItem::Init() {
     _title = &Get<Text>("Title");
     _desc = &Get<Text>("Desc");
@@ -99,15 +96,9 @@ void BuildWindow::ShowBuiltList() {
 }
 
 void BuildWindow::Build(int buildItemId) {
-    GameManager& game = Game();
     // A second tap that arrives before the list is refreshed builds nothing twice.
-    if (game.IsBuilt(buildItemId)) return;
-    const ResourceConsume cost = Cities().GetAllConsumeResource(_cityId, buildItemId);
-    if (const std::string shortage = game.ConsumeResourVerify(cost); !shortage.empty())
-        return Dialogs().Prompt(shortage);
-    game.ConsumeResource(cost);
-    game.AddBuilt(buildItemId);
-    if (buildItemId == shopBuildingId) game.RefreshShopItems();
+    if (Game().IsBuilt(buildItemId)) return;
+    if (const std::string refused = Game().Build(buildItemId); !refused.empty()) return Dialogs().Prompt(refused);
     Dialogs().BuildPrompt(_cityId, buildItemId);
     Events().Emit(EventText::RefreshCityBtn);
     ShowBuildList();

@@ -19,14 +19,6 @@ std::string OwnedText(int owned, int needed) {
     return fmt::format("<color={}>{}</color> / {}", owned < needed ? "red" : "green", owned, needed);
 }
 
-/// What the player is told about the first part of the price that falls short; empty when all of it can be paid.
-std::string Shortage(const RaceData& race) {
-    for (const ItemContainer& need : race.itemContainers)
-        if (Game().ItemCount(need.itemId) < need.count) return Items().ItemName(need.itemId) + "数量不足";
-    if (Game().hunshi < race.hunshiCount) return fmt::format("{}数量不足", Param::Hunshi);
-    return {};
-}
-
 }  // namespace
 
 void ConvertItem::Init() {
@@ -103,7 +95,8 @@ void ConvertWindow::IconClick() {
 
 void ConvertWindow::ConvertClick() {
     const RaceData& race = Races().RaceData(_raceType);
-    if (const std::string shortage = Shortage(race); !shortage.empty()) return Dialogs().Dialog(shortage);
+    if (const std::string shortage = Game().ConvertShortage(_raceType); !shortage.empty())
+        return Dialogs().Dialog(shortage);
     Dialogs().Confirm(
         "是否转生为" + GameUtils::Highlight(race.raceName) + "?\n\n(转生后职业将改变为该种族的基础职业)",
         [window = Ref<ConvertWindow>(this), raceType = _raceType](int) {
@@ -113,17 +106,10 @@ void ConvertWindow::ConvertClick() {
 }
 
 void ConvertWindow::Convert(RaceType raceType) {
-    GameManager& game = Game();
-    const RaceData& race = Races().RaceData(raceType);
     // An answer counts for the race that it was asked about, once: after a rebirth the window shows the next race.
-    if (raceType != _raceType || raceType == Roles().PlayerRaceType() || !Shortage(race).empty()) return;
-    for (const ItemContainer& need : race.itemContainers) game.RemoveItem(need.itemId, need.count);
-    if (race.hunshiCount > 0) game.AddHunshi(-race.hunshiCount);
-    game.Transfer(race.defaultRoleId);
-    Dialogs().Dialog("转生" + GameUtils::Highlight(race.raceName) + "成功");
+    if (raceType != _raceType || !Game().Convert(raceType).empty()) return;
+    Dialogs().Dialog("转生" + GameUtils::Highlight(Races().RaceName(raceType)) + "成功");
     Show();
-    Increase(game.convertCount);
-    Achieves().Detection(AchieveType::转生次数);
 }
 
 }  // namespace kelvarin

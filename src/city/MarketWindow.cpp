@@ -40,11 +40,8 @@ void MarketPage::Update() {
 }
 
 void MarketBuy::BuyResource(ResourceType resourceType, int value) {
-    GameManager& game = Game();
-    if (game.jinqian < value) return Dialogs().Text("金钱不足");
-    // What the cap keeps from the resource is paid for all the same.
-    game.AddResource(ResourceType::金钱, -value);
-    game.AddResource(resourceType, value);
+    if (const std::string refused = Game().BuyResource(resourceType, value); !refused.empty())
+        return Dialogs().Text(refused);
     Dialogs().Text(fmt::format("金钱 -{},{} +{}", value, Name(resourceType), value));
 }
 

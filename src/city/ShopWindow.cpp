@@ -162,24 +162,16 @@ void ShopWindow::HideGoodsInfo() {
 
 void ShopWindow::BuyShopItem() {
     GameManager& game = Game();
-    const ShopItem* chosen = _shopItem && *_shopItem < game.shopItems.size() ? &game.shopItems[*_shopItem] : nullptr;
-    if (!chosen) return Dialogs().Dialog("没有可购买的物品");
-    const ShopItem goods = *chosen;
-    // Goods that stack go onto a stack that is there already.
-    if (!game.HasEmptyBeibaoItem() && (goods.equipItem || !game.HasItem(goods.itemId)))
-        return Dialogs().Dialog("仓库空间不足，无法购买");
-    if (game.hunshi < goods.hunshi) return Dialogs().Prompt(fmt::format("{}不足", Param::Hunshi));
-
-    game.AddHunshi(-goods.hunshi);
-    if (goods.equipItem) {
-        game.AddEquipItem(Items().AddEquipItem(*goods.equipItem));
-    } else {
-        game.AddItem(goods.itemId, goods.count);
+    if (!_shopItem || *_shopItem >= game.shopItems.size()) return Dialogs().Dialog("没有可购买的物品");
+    const int itemId = game.shopItems[*_shopItem].itemId;
+    if (const std::string refused = game.BuyShopItem(*_shopItem); !refused.empty()) {
+        // Too few soul stones is a notice; a full inventory has to be answered.
+        if (refused == fmt::format("{}不足", Param::Hunshi)) return Dialogs().Prompt(refused);
+        return Dialogs().Dialog(refused);
     }
-    game.shopItems.erase(game.shopItems.begin() + static_cast<std::ptrdiff_t>(*_shopItem));
     ShowShopList();
 
-    const std::string text = fmt::format("购买{}成功", Items().ItemName(goods.itemId));
+    const std::string text = fmt::format("购买{}成功", Items().ItemName(itemId));
     Dialogs().Text(text);
     Events().Emit(EventText::CityLog, text);
 }
@@ -196,8 +188,7 @@ void ShopWindow::Update() {
 }
 
 void ShopWindow::RefreshShopList() {
-    Game().shopRefreshTime = Param::shopRefreshTime;
-    Game().RefreshShopItems();
+    Game().RestockShop();
     ShowShopList();
 }
 

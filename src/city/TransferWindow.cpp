@@ -186,11 +186,8 @@ void TransferWindow::TransferClick() {
 }
 
 void TransferWindow::TransferToClass() {
-    GameManager& game = Game();
     // What was asked may have been answered already: a certificate pays for one change, once.
-    if (_roleId == game.player->roleId || game.ItemCount(_itemId) < 1) return;
-    game.RemoveItem(_itemId, 1);
-    game.Transfer(_roleId);
+    if (!Game().UseCertificate(_itemId).empty()) return;
     Dialogs().Dialog(SuccessText(_roleId));
     _itemId = 0;
     Refresh();

@@ -53,20 +53,9 @@ void ZhaomuItem::ShowResourceConsume(const ResourceConsume& resourceConsume) {
 }
 
 void ZhaomuItem::Zhaomu() const {
-    GameManager& game = Game();
-    const RoleManager& roles = Roles();
-    if (game.renkou < game.GetExistingRenkou() + roles.GetRenkou(_roleId)) return Dialogs().Prompt("人口已达上限");
-    const ResourceConsume cost = roles.RoleResourceConsume(_roleId);
-    if (const std::string shortage = game.ConsumeResourVerify(cost); !shortage.empty())
-        return Dialogs().Prompt(shortage);
     // A hero joins once; a second tap before the list is refreshed recruits nothing.
-    if (roles.IsHero(_roleId) && game.HasRole(_roleId)) return;
-    game.ConsumeResource(cost);
-    if (roles.IsHero(_roleId)) {
-        game.AddRole(roles.DataToRole(_roleId));
-    } else {
-        game.AddRole(_roleId);
-    }
+    if (Roles().IsHero(_roleId) && Game().HasRole(_roleId)) return;
+    if (const std::string refused = Game().Recruit(_roleId); !refused.empty()) return Dialogs().Prompt(refused);
     Events().Emit(EventText::RefreshZhaomuBudui, _roleId);
     Dialogs().ZhaomuPrompt(_roleId);
 }

@@ -106,29 +106,10 @@ void EquipDialogCtrl::SlotPress(int index) {
     ShowItemList();
 }
 
-bool EquipDialogCtrl::Fits(const ItemData& item) const {
-    if (item.exclusiveRoleId <= 0) return true;
-    // The hero's pieces are his whatever class he has taken since.
-    if (_role->IsPlayer()) return item.exclusiveRoleId == Param::defaultPlayerRoleId;
-    return item.exclusiveRoleId == _role->roleId;
-}
-
 void EquipDialogCtrl::SwitchEquip(int equipId) {
-    if (!_role) return;
-    const EquipItem* piece = Items().GetEquipItem(equipId);
-    if (!piece) return;
-    const ItemData& item = Items().itemDatas[piece->itemId];
-    if (!Fits(item)) return Dialogs().Dialog(Roles().RoleName(item.exclusiveRoleId) + "专属装备，当前角色无法装备。");
-    if (item.itemType != slotInfos.at(static_cast<std::size_t>(_equipIndex)).accepts) return;
-
-    GameManager& game = Game();
-    // The lock goes with the piece while it is worn.
-    if (game.EquipIsLock(equipId)) game.AddEquipLockIds(equipId);
-    game.RemoveEquip(equipId);
-    int& slot = SlotOf(_equipIndex);
-    // The entry just freed makes room for the piece that comes off.
-    if (slot > 0) game.AddEquipItem(slot);
-    slot = equipId;
+    if (!_role || !Items().GetEquipItem(equipId)) return;
+    const std::string refused = Game().Wear(*_role, static_cast<std::size_t>(_equipIndex), equipId);
+    if (!refused.empty()) return Dialogs().Dialog(refused);
     RefreshRoleInfo();
     HideEquipWindow();
 }

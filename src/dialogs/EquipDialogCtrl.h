@@ -53,7 +53,6 @@ private:
     void ChangeEquip(int index);
     void RemoveEquip(int index);
     int& SlotOf(int index) const { return (*_role).*Role::slots.at(static_cast<std::size_t>(index)); }
-    bool Fits(const ItemData& item) const;
 
     std::shared_ptr<Role> _role;
     Image* _roleImage = nullptr;

@@ -217,9 +217,8 @@ void ItemDialogCtrl::LockEquipClick() {
 void ItemDialogCtrl::DeleteItem() {
     const ItemCollection* entry = Game().GetItemConllection(_itemId);
     if (!entry) return;
-    if (entry->isLock) return Dialogs().Dialog("物品已锁定");
     const int price = Items().GetJinqian(*entry);
-    Game().DeleteItem(_itemId);
+    if (const std::string refused = Game().SellItem(_itemId); !refused.empty()) return Dialogs().Dialog(refused);
     Sold(price, Items().ItemName(_itemId));
 }
 
@@ -227,19 +226,15 @@ void ItemDialogCtrl::DeleteEquip() {
     // A record has no id, and so nothing to sell.
     const ItemCollection* entry = Game().GetEquipConllection(_equipId);
     if (!entry) return;
-    if (entry->isLock) return Dialogs().Dialog("装备已锁定");
     const int price = Items().GetJinqian(*entry);
     const std::string name = Items().EquipName(_equipId);
-    Game().DeleteEquip(_equipId);
+    if (const std::string refused = Game().SellEquip(_equipId); !refused.empty()) return Dialogs().Dialog(refused);
     Sold(price, name);
 }
 
 void ItemDialogCtrl::Sold(int price, std::string_view name) {
     Dialogs().Prompt("出售成功");
-    if (price > 0) {
-        Dialogs().Text(fmt::format("出售 {} 获得 金钱 x {}", name, price));
-        Game().AddResource(ResourceType::金钱, price);
-    }
+    if (price > 0) Dialogs().Text(fmt::format("出售 {} 获得 金钱 x {}", name, price));
     Hide();
 }
 

@@ -164,24 +164,18 @@ void Main::BattleWin() {
     switch (battle.battleType) {
         case BattleType::挑战:
             Dialogs().ChallengeDialog(id);
-            game.ChallengeSuccess(id);
+            game.ChallengeWon(id);
             MapShown();
             city.ChallengeClick();
-            ++game.challengeCount;
-            Achieves().Detection(AchieveType::挑战成功, id);
-            Achieves().Detection(AchieveType::挑战次数);
             Events().Emit(EventText::RefreshCityBtn);
             break;
         case BattleType::探索:
             if (!_map->TansuoCanvasCtrl().IsSuccess()) return _map->TansuoCanvasCtrl().Forward();
             Dialogs().TansuoDialog(id);
-            game.TansuoSuccess(id);
+            game.TansuoWon(id);
             MapShown();
             _map->TansuoCanvasCtrl().Hide();
             city.TansuoClick();
-            ++game.tansuoCount;
-            Achieves().Detection(AchieveType::探索成功, id);
-            Achieves().Detection(AchieveType::探索次数);
             Events().Emit(EventText::RefreshCityBtn);
             break;
         case BattleType::挂机: break;
@@ -283,13 +277,7 @@ void Main::IntoCity(int cityId) {
 }
 
 void Main::Update() {
-    GameManager& game = Game();
-    game.shopRefreshTime -= Time::Delta();
-    game.playerTime += Time::Delta();
-    if (static_cast<int>(game.playerTime / 3600) > game.playerHour) {
-        ++game.playerHour;
-        Achieves().Detection(AchieveType::游戏时间);
-    }
+    Game().PassTime(Time::Delta());
     Caiji().Update();
 }
 

@@ -23,12 +23,8 @@ void TansuoCanvasCtrl::Init() {
 void TansuoCanvasCtrl::Show(int tansuoId) {
     _index = 0;
     _tansuoId = tansuoId;
-    _tansuoItemDatas.clear();
-    const TansuoData& tansuo = Cities().tansuoDatas[tansuoId];
-    const int steps = static_cast<int>(tansuo.tansuoItemDatas.size());
-    const int count = tansuo.tansuoCount > 0 ? tansuo.tansuoCount : steps;
-    for (int i = 0; i < count; ++i)
-        _tansuoItemDatas.push_back(tansuo.tansuoItemDatas[static_cast<std::size_t>(GameUtils::Range(0, steps - 1))]);
+    const std::vector<TansuoItemData> steps = Cities().DrawTansuoSteps(tansuoId);
+    _tansuoItemDatas.assign(steps.begin(), steps.end());
     Forward();
 }
 

@@ -18,7 +18,6 @@ constexpr AnvilRules qianghuaRules{
     .tiekuang = &DuanzaoManager::QianghuaTiekuang,
     .rate = &DuanzaoManager::QianghuaRate,
     .atMax = "已强化到最高等级！",
-    .refusedAtMax = "已强化到最高等级",
 };
 
 constexpr AnvilRules dakongRules{
@@ -28,7 +27,6 @@ constexpr AnvilRules dakongRules{
     .tiekuang = &DuanzaoManager::DakongTiekuangCount,
     .rate = &DuanzaoManager::GetDakongSuccessRate,
     .atMax = "装备孔槽已达上限",
-    .refusedAtMax = "装备孔槽已达上限",
 };
 
 /// "Green" or "Red", as the forge writes whether the player has enough.
@@ -95,20 +93,7 @@ void PiecePanel::Click() {
     // only when it could pay by itself.
     const auto found = Items().equipItems.find(_equipId);
     if (found == Items().equipItems.end()) return;
-    const EquipItem& piece = found->second;
-    const DuanzaoManager& duanzao = Duanzao();
-    const int step = _rules->step(piece);
-    const QianghuaData& row = (duanzao.*_rules->row)(piece.itemLevel);
-    const int tiekuang = (duanzao.*_rules->tiekuang)(row.tiekuangCount, step);
-    const int rate = (duanzao.*_rules->rate)(row.rate, step);
-
-    if (Game().ItemCount(row.itemId) <= 0) return Dialogs().Dialog(Items().ItemName(row.itemId) + "数量不足");
-    if (Game().tiekuang < tiekuang) return Dialogs().Dialog("铁矿数量不足");
-    if (step >= _rules->stepMax) return Dialogs().Dialog(_rules->refusedAtMax);
-
-    Game().RemoveItem(row.itemId, 1);
-    Game().AddResource(ResourceType::铁矿, -tiekuang);
-    Attempt(step, rate);
+    Attempt(_rules->step(found->second));
 }
 
 void Qianghua::Init(DuanzaoWindow& duanzaoWindow) {
@@ -124,26 +109,21 @@ void Qianghua::RefreshOwn() {
     _useQianghuaText->SetText(fmt::format("使用强化护符（剩余{}个）", Game().ItemCount(ItemIds::Charm)));
 }
 
-void Qianghua::Attempt(int step, int rate) {
-    GameManager& game = Game();
-    const bool isProtected = game.ItemCount(ItemIds::Charm) > 0 && game.useQianghua;
-    if (isProtected) game.RemoveItem(ItemIds::Charm, 1);
-
-    const auto level = [this] { return Items().GetEquipItem(_equipId)->qianghuaLevel; };
+void Qianghua::Attempt(int step) {
+    const AnvilAttempt attempt = Game().Strengthen(_equipId);
+    if (attempt.outcome == AnvilOutcome::拒绝) return Dialogs().Dialog(attempt.refused);
+    const int level = Items().GetEquipItem(_equipId)->qianghuaLevel;
     const std::string failed = GameUtils::Highlight("强化失败");
-    if (GameUtils::IsInRate(rate)) {
-        Items().Qianghua(_equipId, 1);
-        Dialogs().Prompt(fmt::format("强化成功\n\nlv{} => <color=green>lv{}</color>", step, level()));
-        Achieves().Detection(AchieveType::强化等级, level());
-    } else if (GameUtils::IsInRate(70) && !isProtected) {
-        Items().Qianghua(_equipId, -1);
-        Dialogs().Prompt(fmt::format("{}\n\nlv{} => <color=red>lv{}</color>", failed, step, level()));
-    } else {
-        Dialogs().Prompt(failed);
+    switch (attempt.outcome) {
+        case AnvilOutcome::成功:
+            Dialogs().Prompt(fmt::format("强化成功\n\nlv{} => <color=green>lv{}</color>", step, level));
+            break;
+        case AnvilOutcome::降级:
+            Dialogs().Prompt(fmt::format("{}\n\nlv{} => <color=red>lv{}</color>", failed, step, level));
+            break;
+        default: Dialogs().Prompt(failed); break;
     }
     Refresh();
-    Increase(game.qianghuaCount, 1);
-    Achieves().Detection(AchieveType::强化次数);
 }
 
 void Dakong::Init(DuanzaoWindow& duanzaoWindow) {
@@ -154,13 +134,11 @@ std::string Dakong::PieceName(const EquipItem& piece) const {
     return fmt::format("{}（{} / {} 孔）", PieceTab::PieceName(piece), piece.slotDatas.size(), _rules->stepMax);
 }
 
-void Dakong::Attempt(int /*step*/, int rate) {
-    if (GameUtils::IsInRate(rate)) {
-        Items().Dakong(_equipId);
-        Dialogs().Prompt("打孔成功");
-    } else {
-        Dialogs().Prompt(GameUtils::Highlight("打孔失败"));
-    }
+void Dakong::Attempt(int /*step*/) {
+    const AnvilAttempt attempt = Game().Punch(_equipId);
+    if (attempt.outcome == AnvilOutcome::拒绝) return Dialogs().Dialog(attempt.refused);
+    Dialogs().Prompt(attempt.outcome == AnvilOutcome::成功 ? std::string("打孔成功")
+                                                           : GameUtils::Highlight("打孔失败"));
     Refresh();
 }
 

@@ -36,9 +36,8 @@ struct AnvilRules {
     const QianghuaData& (DuanzaoManager::*row)(ItemLevel itemLevel) const;
     int (DuanzaoManager::*tiekuang)(int tiekuangCount, int step) const;
     int (DuanzaoManager::*rate)(int rate, int step) const;
-    /// What the panel says once the top is reached, and what a tap then is answered with.
+    /// What the panel says once the top is reached.
     std::string_view atMax;
-    std::string_view refusedAtMax;
 };
 
 /// A tab that works one chosen piece at the anvil, one attempt a tap: each attempt uses up a stone of the piece's
@@ -53,8 +52,8 @@ protected:
               const AnvilRules& rules);
     /// What the panel shows whether a piece is chosen or not.
     virtual void RefreshOwn() {}
-    /// The stone and the iron ore are spent; the attempt comes off with `rate` percent.
-    virtual void Attempt(int step, int rate) = 0;
+    /// Makes one attempt and tells how it came off; `step` is where the piece stood before.
+    virtual void Attempt(int step) = 0;
 
     const AnvilRules* _rules = nullptr;
 
@@ -74,7 +73,7 @@ public:
 
 private:
     void RefreshOwn() override;
-    void Attempt(int step, int rate) override;
+    void Attempt(int step) override;
 
     Toggle* _useQianghua = nullptr;
     Text* _useQianghuaText = nullptr;
@@ -88,7 +87,7 @@ public:
 
 private:
     std::string PieceName(const EquipItem& piece) const override;
-    void Attempt(int step, int rate) override;
+    void Attempt(int step) override;
 };
 
 }  // namespace kelvarin

@@ -96,21 +96,14 @@ void XiangqianWindow::SetXiangqianItemId(int itemId) {
 
 void XiangqianWindow::XiangqianClick() {
     if (_equipId <= 0 || _itemId <= 0) return;
-    const EquipItem& piece = *Items().GetEquipItem(_equipId);
     // A second tap finds the socket that the first one filled.
-    const auto socket = static_cast<std::size_t>(_soltIndex);
-    if (!Items().HasEmptySlot(piece) || socket >= piece.slotDatas.size() || piece.slotDatas[socket].itemId != 0)
-        return Dialogs().Prompt("装备没有空闲的孔槽");
-    if (Game().ItemCount(_itemId) <= 0) return Dialogs().Dialog(Items().ItemName(_itemId) + "数量不足");
-    const int cost = Duanzao().GetXiangqianHunshiCount(Items().GetItemLevel(_itemId));
-    if (Game().hunshi < cost) return Dialogs().Dialog(fmt::format("{}数量不足", Param::Hunshi));
-
-    Game().RemoveItem(_itemId, 1);
-    Game().AddHunshi(-cost);
-    const std::optional<Passive> bonus = Items().Xiangqian(_equipId, _itemId, _soltIndex);
-    Dialogs().Dialog("镶嵌成功\n\n" + Passives().PassiveText(bonus.value(), 0));
-    Increase(Game().xiangqianCount, 1);
-    Achieves().Detection(AchieveType::镶嵌次数);
+    std::string refused;
+    const std::optional<Passive> bonus = Game().Inlay(_equipId, _itemId, static_cast<std::size_t>(_soltIndex), refused);
+    if (!bonus) {
+        if (refused == "装备没有空闲的孔槽") return Dialogs().Prompt(refused);
+        return Dialogs().Dialog(refused);
+    }
+    Dialogs().Dialog("镶嵌成功\n\n" + Passives().PassiveText(*bonus, 0));
     Events().Emit(EventText::BaoshiZaichu);
     Hide();
 }

@@ -57,4 +57,13 @@ TansuoItemData CityManager::GetRandomTansuoItemData(int tansuoId) const {
     return GameUtils::Pick(tansuoDatas[tansuoId].tansuoItemDatas);
 }
 
+std::vector<TansuoItemData> CityManager::DrawTansuoSteps(int tansuoId) const {
+    const std::vector<TansuoItemData>& stages = tansuoDatas[tansuoId].tansuoItemDatas;
+    const int kinds = static_cast<int>(stages.size());
+    const int count = tansuoDatas[tansuoId].tansuoCount > 0 ? tansuoDatas[tansuoId].tansuoCount : kinds;
+    std::vector<TansuoItemData> steps;
+    for (int i = 0; i < count; ++i) steps.push_back(stages[static_cast<std::size_t>(GameUtils::Range(0, kinds - 1))]);
+    return steps;
+}
+
 }  // namespace kelvarin

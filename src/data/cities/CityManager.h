@@ -40,6 +40,9 @@ public:
     std::vector<Armies> CreateBattleArmies(BattleLevel battleLevel, std::vector<Armies> groups) const;
     std::vector<Armies> CreateBattleBoss(std::vector<Armies> groups, int level) const;
     TansuoItemData GetRandomTansuoItemData(int tansuoId) const;
+    /// The stages of one run of an exploration, drawn from its stages with repeats: as many as it says, or else one
+    /// for each.
+    std::vector<TansuoItemData> DrawTansuoSteps(int tansuoId) const;
 
     // What is open
 

@@ -8,7 +8,11 @@
 namespace kelvarin {
 
 void CaijiManager::Update() {
-    _currentTime += Time::Delta();
+    Update(Time::Delta());
+}
+
+void CaijiManager::Update(float seconds) {
+    _currentTime += seconds;
     if (_currentTime < Param::caijiInterval) return;
     _currentTime -= Param::caijiInterval;
 

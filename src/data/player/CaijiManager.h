@@ -12,6 +12,8 @@ class CaijiManager : public Singleton<CaijiManager> {
 public:
     /// Once a frame. It runs at most one tick; a long frame leaves the rest to those after it.
     void Update();
+    /// The same for a frame of that many seconds.
+    void Update(float seconds);
 
     /// What one tick brings.
     ResourceConsume GetCaijiResource() const;

@@ -10,6 +10,7 @@
 #include "data/cities/BattleData.h"
 #include "data/player/PlayerState.h"
 #include "data/player/Resource.h"
+#include "data/roles/CombatTypes.h"
 #include "data/roles/Role.h"
 #include "engine/core/Lists.h"
 #include "engine/world/Camera.h"
@@ -20,6 +21,22 @@ namespace kelvarin {
 class Battle;
 
 enum class CityPanelType { 资源, 城镇采集, 总采集 };
+
+/// What one attempt at the forge's anvil came to.
+enum class AnvilOutcome {
+    /// Nothing was spent: the stone, the iron ore or the room for it is missing.
+    拒绝,
+    成功,
+    失败,
+    /// A failed strengthening that cost a level.
+    降级,
+};
+
+struct AnvilAttempt {
+    AnvilOutcome outcome = AnvilOutcome::拒绝;
+    /// Why it was refused.
+    std::string refused;
+};
 
 /// The one owner of the player's state, with the rules that change it. Screens read its fields as they please.
 class GameManager : public SceneSingleton<GameManager>, public PlayerResources, public PlayerState {
@@ -105,6 +122,42 @@ public:
     std::string LiangshiText() const;
     std::string TiekuangText() const;
     std::string HunshiText() const;
+
+    // What the windows do. Each returns what to tell the player when it cannot be done, and empty when it was.
+
+    /// Pays for an open building and puts it up; the shop's building stocks the shop at once.
+    std::string Build(int buildItemId);
+    /// Pays for one recruit, if the population has room; a hero joins only once.
+    std::string Recruit(int roleId);
+    /// What each of `Role::slots` takes.
+    static constexpr std::array slotTypes{ItemType::武器, ItemType::防具, ItemType::鞋子,
+                                          ItemType::饰品, ItemType::饰品, ItemType::饰品};
+    /// Whether a hero may wear the item: a piece made for one role fits that role alone, and the hero's own pieces fit
+    /// him in any class.
+    static bool Fits(const Role& role, int itemId);
+    /// Puts a piece of the inventory on a hero, in one of `Role::slots`; what was there goes back to the inventory.
+    std::string Wear(Role& role, std::size_t slot, int equipId);
+    /// Sells an unlocked piece or stack of the inventory, whole, for its price in money.
+    std::string SellEquip(int equipId);
+    std::string SellItem(int itemId);
+    /// Buys the shop's good at that place for soul stones.
+    std::string BuyShopItem(std::size_t index);
+    /// Buys that much of a resource at the market, one money for one.
+    std::string BuyResource(ResourceType type, int amount);
+    /// Spends a certificate of the hero's race on its class.
+    std::string UseCertificate(int itemId);
+    /// One attempt to strengthen a piece, worn or not, by a level: it takes a stone of the piece's quality and iron
+    /// ore. A failure costs a level seven times in ten, unless `useQianghua` has a charm given up for the attempt.
+    AnvilAttempt Strengthen(int equipId);
+    /// One attempt to punch one more socket into a piece, for the same kind of price.
+    AnvilAttempt Punch(int equipId);
+    /// Sets a gem of the inventory into an empty socket of a piece, for soul stones by the gem's quality, and returns
+    /// what it rolled.
+    std::optional<Passive> Inlay(int equipId, int itemId, std::size_t socket, std::string& refused);
+    /// What a rebirth into that race lacks; empty when it can be paid.
+    std::string ConvertShortage(RaceType raceType) const;
+    /// Pays for a rebirth and makes the hero the race's class.
+    std::string Convert(RaceType raceType);
 
     // The roster
 
@@ -247,6 +300,12 @@ public:
     void SetControlValue(int index, bool value);
     void SetAchieve(int achieveId, bool value) { achieves[achieveId] = value; }
     void SetAutoZhaomu(bool value) { autoZhaomu = value; }
+    /// Plays on the clocks that run with the game: the time played, with its hourly achievement, and the shop's
+    /// countdown. Gathering keeps a clock of its own.
+    void PassTime(float seconds);
+    /// A win of a challenge, or of an exploration's last stage, goes on record and counts.
+    void ChallengeWon(int challengeId);
+    void TansuoWon(int tansuoId);
 
     /// The day of a Unix time in UTC+8, as 20260131.
     static int TimeToDateInt(int time);
@@ -257,6 +316,8 @@ public:
 
     const std::vector<ShopItem>& GetShopList() const { return shopItems; }
     void RefreshShopItems();
+    /// A new stock, and the countdown to the next begins.
+    void RestockShop();
     /// The weights of the qualities on offer.
     ByLevel<int> GetShopLevelRate() const;
     /// A roll of 1 to 100 gives a material up to the first, a gem up to the second, equipment up to the third, and

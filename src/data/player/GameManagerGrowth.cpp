@@ -1,6 +1,8 @@
+#include "data/items/ItemManager.h"
 #include "data/player/GameManager.h"
 #include "data/rewards/AchieveManager.h"
 #include "data/roles/ExperienceManager.h"
+#include "data/roles/RaceManager.h"
 #include "data/roles/RoleManager.h"
 #include "data/skills/SkillManager.h"
 #include "engine/core/Log.h"
@@ -99,6 +101,39 @@ void GameManager::Transfer(int roleId) {
     Events().Emit(EventText::RefreshPlayerModel);
     Increase(transferCount);
     Achieves().Detection(AchieveType::转职次数);
+}
+
+std::string GameManager::UseCertificate(int itemId) {
+    if (ItemCount(itemId) < 1) return "没有这张转职证";
+    const int roleId = Items().TransferRoleId(itemId);
+    if (roleId <= 0) return "这不是转职证";
+    if (roleId == player->roleId) return "无法转职为当前职业";
+    if (Roles().GetRaceType(roleId) != Roles().PlayerRaceType())
+        return fmt::format("只能使用{}种族的转职证", Name(Roles().PlayerRaceType()));
+    RemoveItem(itemId, 1);
+    Transfer(roleId);
+    return {};
+}
+
+std::string GameManager::ConvertShortage(RaceType raceType) const {
+    const RaceData& race = Races().RaceData(raceType);
+    for (const ItemContainer& need : race.itemContainers)
+        if (ItemCount(need.itemId) < need.count) return Items().ItemName(need.itemId) + "数量不足";
+    if (hunshi < race.hunshiCount) return fmt::format("{}数量不足", Param::Hunshi);
+    return {};
+}
+
+std::string GameManager::Convert(RaceType raceType) {
+    if (raceType == Roles().PlayerRaceType()) return "已经是这个种族";
+    if (!Contains(Races().raceTypes, raceType)) return "无法转生为这个种族";
+    if (std::string shortage = ConvertShortage(raceType); !shortage.empty()) return shortage;
+    const RaceData& race = Races().RaceData(raceType);
+    for (const ItemContainer& need : race.itemContainers) RemoveItem(need.itemId, need.count);
+    if (race.hunshiCount > 0) AddHunshi(-race.hunshiCount);
+    Transfer(race.defaultRoleId);
+    Increase(convertCount);
+    Achieves().Detection(AchieveType::转生次数);
+    return {};
 }
 
 }  // namespace kelvarin

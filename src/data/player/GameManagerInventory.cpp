@@ -97,6 +97,48 @@ void GameManager::RemoveEquip(int equipId) {
     Take(items, GetEquipConllection(equipId), 1);
 }
 
+bool GameManager::Fits(const Role& role, int itemId) {
+    const int owner = Items().itemDatas[itemId].exclusiveRoleId;
+    if (owner <= 0) return true;
+    return owner == (role.IsPlayer() ? Param::defaultPlayerRoleId : role.roleId);
+}
+
+std::string GameManager::Wear(Role& role, std::size_t slot, int equipId) {
+    if (slot >= Role::slots.size()) return "没有这个装备栏";
+    if (!GetEquipConllection(equipId)) return "仓库里没有这件装备";
+    const ItemData& item = Items().itemDatas[Items().EquipToItemId(equipId)];
+    if (!Fits(role, item.itemId)) return Roles().RoleName(item.exclusiveRoleId) + "专属装备，当前角色无法装备。";
+    if (item.itemType != slotTypes.at(slot)) return "这件装备不能放在这里";
+    // The lock goes with the piece while it is worn.
+    if (EquipIsLock(equipId)) AddEquipLockIds(equipId);
+    RemoveEquip(equipId);
+    int& worn = role.*Role::slots.at(slot);
+    // The entry just freed makes room for the piece that comes off.
+    if (worn > 0) AddEquipItem(worn);
+    worn = equipId;
+    return {};
+}
+
+std::string GameManager::SellEquip(int equipId) {
+    const ItemCollection* entry = GetEquipConllection(equipId);
+    if (!entry) return "仓库里没有这件装备";
+    if (entry->isLock) return "装备已锁定";
+    const int price = Items().GetJinqian(*entry);
+    DeleteEquip(equipId);
+    AddResource(ResourceType::金钱, price);
+    return {};
+}
+
+std::string GameManager::SellItem(int itemId) {
+    const ItemCollection* entry = GetItemConllection(itemId);
+    if (!entry) return "仓库里没有这件物品";
+    if (entry->isLock) return "物品已锁定";
+    const int price = Items().GetJinqian(*entry);
+    DeleteItem(itemId);
+    AddResource(ResourceType::金钱, price);
+    return {};
+}
+
 void GameManager::DeleteItem(int itemId) {
     if (!MayDelete(GetItemConllection(itemId))) return;
     RemoveItem(itemId, ItemCount(itemId));

@@ -1,9 +1,51 @@
 #include "data/cities/CityManager.h"
 #include "data/player/GameManager.h"
+#include "data/rewards/AchieveManager.h"
 #include "framework/Param.h"
 #include "framework/utils/GameUtils.h"
 
 namespace kelvarin {
+
+namespace {
+
+/// The building that opens the shop, which is stocked as soon as it stands.
+constexpr int shopBuildingId = 79;
+
+}  // namespace
+
+std::string GameManager::Build(int buildItemId) {
+    if (IsBuilt(buildItemId)) return "已经建造";
+    if (!Contains(Cities().GetBuildList(), buildItemId)) return "尚未解锁";
+    const ResourceConsume cost = Cities().GetAllConsumeResource(CityId(), buildItemId);
+    if (std::string shortage = ConsumeResourVerify(cost); !shortage.empty()) return shortage;
+    ConsumeResource(cost);
+    AddBuilt(buildItemId);
+    if (buildItemId == shopBuildingId) RefreshShopItems();
+    return {};
+}
+
+void GameManager::PassTime(float seconds) {
+    shopRefreshTime -= seconds;
+    playerTime += seconds;
+    if (static_cast<int>(playerTime / 3600) > playerHour) {
+        ++playerHour;
+        Achieves().Detection(AchieveType::游戏时间);
+    }
+}
+
+void GameManager::ChallengeWon(int challengeId) {
+    ChallengeSuccess(challengeId);
+    ++challengeCount;
+    Achieves().Detection(AchieveType::挑战成功, challengeId);
+    Achieves().Detection(AchieveType::挑战次数);
+}
+
+void GameManager::TansuoWon(int tansuoId) {
+    TansuoSuccess(tansuoId);
+    ++tansuoCount;
+    Achieves().Detection(AchieveType::探索成功, tansuoId);
+    Achieves().Detection(AchieveType::探索次数);
+}
 
 void GameManager::AddBuilt(int buildItemId) {
     const BuildItemData& building = Cities().buildItemDatas[buildItemId];

@@ -1,3 +1,4 @@
+#include "data/cities/CityManager.h"
 #include "data/player/GameManager.h"
 #include "data/rewards/AchieveManager.h"
 #include "data/roles/RoleManager.h"
@@ -33,6 +34,22 @@ void GameManager::AddRole(std::shared_ptr<Role> role) {
 
 std::vector<std::shared_ptr<Role>> GameManager::RoleDies() const {
     return Filtered(roles, &Role::isDie);
+}
+
+std::string GameManager::Recruit(int roleId) {
+    const RoleManager& roles = Roles();
+    if (roles.IsHero(roleId) && HasRole(roleId)) return "已经招募";
+    if (!Contains(Cities().GetZhaomuRoleIds(), roleId)) return "尚未解锁";
+    if (renkou < GetExistingRenkou() + roles.GetRenkou(roleId)) return "人口已达上限";
+    const ResourceConsume cost = roles.RoleResourceConsume(roleId);
+    if (std::string shortage = ConsumeResourVerify(cost); !shortage.empty()) return shortage;
+    ConsumeResource(cost);
+    if (roles.IsHero(roleId)) {
+        AddRole(roles.DataToRole(roleId));
+    } else {
+        AddRole(roleId);
+    }
+    return {};
 }
 
 int GameManager::GetExistingRenkou() const {

@@ -60,6 +60,35 @@ void GameManager::RefreshShopItems() {
         if (auto good = DrawGood(OddsAt(shopLevel))) shopItems.push_back(std::move(*good));
 }
 
+void GameManager::RestockShop() {
+    shopRefreshTime = Param::shopRefreshTime;
+    RefreshShopItems();
+}
+
+std::string GameManager::BuyShopItem(std::size_t index) {
+    if (index >= shopItems.size()) return "没有可购买的物品";
+    const ShopItem goods = shopItems[index];
+    // Goods that stack go onto a stack that is there already.
+    if (!HasEmptyBeibaoItem() && (goods.equipItem || !HasItem(goods.itemId))) return "仓库空间不足，无法购买";
+    if (hunshi < goods.hunshi) return fmt::format("{}不足", Param::Hunshi);
+    AddHunshi(-goods.hunshi);
+    if (goods.equipItem) {
+        AddEquipItem(Items().AddEquipItem(*goods.equipItem));
+    } else {
+        AddItem(goods.itemId, goods.count);
+    }
+    shopItems.erase(shopItems.begin() + static_cast<std::ptrdiff_t>(index));
+    return {};
+}
+
+std::string GameManager::BuyResource(ResourceType type, int amount) {
+    if (jinqian < amount) return "金钱不足";
+    // What the cap keeps from the resource is paid for all the same.
+    AddResource(ResourceType::金钱, -amount);
+    AddResource(type, amount);
+    return {};
+}
+
 ByLevel<int> GameManager::GetShopLevelRate() const {
     return OddsAt(shopLevel).qualities;
 }
