@@ -31,6 +31,11 @@ CITIES = [
     # id, marker picture, foot of the marker, its size in units
     (1, "Textures/City/营地", (-1.5, -6.3)),
     (2, "Textures/City/白石镇", (3.2, 2.4)),
+    (3, "Textures/City/青苇泽", (-2.5, -2.6)),
+    (4, "Textures/City/月泉林地", (-3.1, 2.7)),
+    (5, "Textures/City/铁脊镇", (6.1, 2.9)),
+    (6, "Textures/City/烬垣堡", (1.6, 3.8)),
+    (7, "Textures/City/魔王城", (0.3, 6.6)),
 ]
 
 # The roads, as lists of points; the first one joins the arrival point, the camp and the town.
@@ -39,6 +44,12 @@ ROADS = [
     [(3.2, 2.5), (2.4, 3.6), (1.1, 4.8), (1.0, 6.0), (0.4, 7.0)],
     [(0.9, -3.6), (-1.0, -2.4), (-3.0, -1.6), (-4.7, -1.3), (-6.2, -0.4), (-6.6, 1.2)],
     [(3.6, 2.2), (4.6, 1.4), (5.2, 0.8)],
+    # The marsh village beside the road to the bridge, the glade up the river, the mining town past the mill and the
+    # burnt fort where the road from the town meets the ash.
+    [(-1.8, -2.1), (-2.5, -2.6)],
+    [(-3.0, -1.6), (-2.7, -0.2), (-2.9, 1.2), (-3.1, 2.6)],
+    [(5.2, 0.8), (5.8, 1.8), (6.1, 2.8)],
+    [(2.3, 3.7), (1.6, 3.8)],
 ]
 BRIDGE = ((-4.75, -1.3), 18)  # centre and angle in degrees
 

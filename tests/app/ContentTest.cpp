@@ -252,7 +252,7 @@ TEST_F(ContentTest, EveryBuildingExplorationAndChallengeOpensInTurn) {
     for (const int id : Cities().tansuoDatas.Keys()) EXPECT_TRUE(Game().IsTansuoed(id)) << "exploration " << id;
     for (const int id : Cities().challengeDatas.Keys()) EXPECT_TRUE(Game().IsChallenged(id)) << "challenge " << id;
     // And with them everyone that a building offers,
-    EXPECT_THAT(Cities().GetZhaomuRoleIds(), ElementsAre(swordsman, archer, knight));
+    EXPECT_THAT(Cities().GetZhaomuRoleIds(), testing::IsSupersetOf({swordsman, archer, knight}));
     // and every window of a city, in a city that has its button.
     EXPECT_TRUE(Cities().AbleTransfer() && Cities().AbleConvert() && Cities().AbleDuanzao() &&
                 Cities().AbleChuansong());
@@ -381,7 +381,6 @@ TEST_F(ContentTest, TheCampIsInSightOfTheStartAndTheTownAShortWalkAway) {
         walk[*marker.cityObject] =
             walks.Distance(map->defaultPoint, marker.pos + marker.offset * scale, marker.size * scale);
     }
-    ASSERT_EQ(walk.size(), 2u);
     ASSERT_TRUE(walk.contains(1) && walk.contains(2));
     // The camera shows about 5.6 units across and 10 up; the hero walks one a second.
     const Vec2 camp = map->buildDatas[0].pos - map->defaultPoint;
