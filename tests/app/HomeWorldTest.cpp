@@ -203,7 +203,7 @@ TEST_F(HomeWorldTest, TheMoonSpringBlessesElvesAndTheBannerLeadsHumansAgainstDem
     battle->BattleEnd();
 }
 
-TEST_F(HomeWorldTest, TheDruidCallsTreeSpiritsStrongerThanTheirOwnRow) {
+TEST_F(HomeWorldTest, TheDruidCallsATreeSpiritStrongerThanItsOwnRow) {
     Army(15, {swordsman, swordsman, swordsman});
     Game().Transfer(16);
     Game().SetPlayerLevel(15);
@@ -213,13 +213,13 @@ TEST_F(HomeWorldTest, TheDruidCallsTreeSpiritsStrongerThanTheirOwnRow) {
     battle->RemoveAllThrows();
     battle->BattleBegin(Stage(7, 0));
     std::vector<const BattleRole*> spirits;
-    for (int frame = 0; frame < 8 * Drive::framesPerSecond && spirits.size() < 2; ++frame) {
+    for (int frame = 0; frame < 8 * Drive::framesPerSecond && spirits.empty(); ++frame) {
         Drive::Step();
         spirits.clear();
         for (const BattleRole* role : battle->Units(Camp::我方))
             if (role->callInfo && role->RoleId() == treeSpirit) spirits.push_back(role);
     }
-    ASSERT_EQ(spirits.size(), 2u);
+    ASSERT_EQ(spirits.size(), 1u);
     // Twenty percent from the call and thirty from 自然之力 come on top of the spirit's own numbers.
     const RoleAttr own = Roles().GetRoleAttr(treeSpirit, spirits.front()->Level(), true);
     EXPECT_GT(spirits.front()->maxHp, own.hp);

@@ -280,7 +280,9 @@ void Player::BeginNewGame() {
     attr.minjie = 2;
     attr.zhili = 1;
     game.SetPlayerAttr(attr);
-    game.AddAllSkill(Skills().GetRandomSkillId(std::array{Param::defaultPlayerRoleId}));
+    const int startingSkill = Skills().GetRandomSkillId(std::array{Param::defaultPlayerRoleId});
+    game.AddAllSkill(startingSkill);
+    _report.startingSkill = Skills().SkillName(startingSkill);
     // The hero wakes in sight of the camp and walks in.
     game.EnterCity(campCityId);
     game.SetCityId(campCityId);

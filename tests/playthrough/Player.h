@@ -64,6 +64,8 @@ struct Report {
     Ending ending = Ending::超时;
     double seconds = 0;
     std::string goal;
+    /// The skill that the new-game dialog drew beside 勇者之心.
+    std::string startingSkill;
     /// Frames of the rules that were played, and ticks of gathering that were skipped while nothing else ran.
     long long frames = 0;
     long long skippedTicks = 0;

@@ -72,7 +72,11 @@ TEST_F(PlaythroughTest, ItGivesUpWhenTheTimeIsOver) {
     EXPECT_EQ(report.ending, Ending::超时);
     EXPECT_GE(report.seconds, 72);
     EXPECT_LT(report.seconds, 72 + 5 * 60);
-    EXPECT_EQ(report.goal, "赤角督军");
+    // Without a city to finish, the goal is the last boss of the table.
+    std::string lastBoss;
+    for (const auto& [id, challenge] : Cities().challengeDatas)
+        if (challenge.isBoss) lastBoss = challenge.challengeName;
+    EXPECT_EQ(report.goal, lastBoss);
 }
 
 }  // namespace

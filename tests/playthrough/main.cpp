@@ -76,6 +76,7 @@ int Main(int argc, char** argv) {
     });
     const double machine = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
+    fmt::print("starting skill: {}\n", report.startingSkill);
     fmt::print("first troops: {}\n", report.firstTroops ? Playthrough::Clock(*report.firstTroops) : "never");
     fmt::print("losses: {} (and {} idle runs that fell)\n", report.losses, report.idleLosses);
     fmt::print("longest stretch without anything new: {}, from {} at {} to {} at {}\n",
