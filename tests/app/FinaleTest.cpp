@@ -149,21 +149,22 @@ TEST_F(FinaleTest, TheCastleOpensAfterTheMartialWorldsLastBossAndLeadsStepByStep
 TEST_F(FinaleTest, EachCastleFightAsksForAStrongerArmyThanTheOneBefore) {
     const int runs = 4;
     // The army that beat 武林界 takes the scorched road and the mine at once, and soon the gate.
-    EXPECT_EQ(LateWins(runs, 250, standard, 22, [] { return AnyStage(42); }), runs);
-    EXPECT_EQ(LateWins(runs, 250, standard, 22, [] { return AnyStage(43); }), runs);
-    EXPECT_EQ(LateWins(runs, 220, standard, 22, [] { return Challenge(42); }), 0);
+    EXPECT_EQ(LateWins(runs, 240, standard, 22, [] { return AnyStage(42); }), runs);
+    EXPECT_EQ(LateWins(runs, 240, standard, 22, [] { return AnyStage(43); }), runs);
+    EXPECT_LT(LateWins(runs, 200, standard, 22, [] { return Challenge(42); }), runs / 2);
     EXPECT_EQ(LateWins(runs, 270, standard, 22, [] { return Challenge(42); }), runs);
-    // The broken-horned general and the blood-pool halls want some fifty levels more.
-    EXPECT_EQ(LateWins(runs, 250, standard, 22, [] { return Challenge(43); }), 0);
-    EXPECT_EQ(LateWins(runs, 330, standard, 22, [] { return Challenge(43); }), runs);
-    EXPECT_EQ(LateWins(runs, 300, standard, 22, [] { return AnyStage(44); }), runs);
-    // The hound and the king are beyond the same army at 300.
-    EXPECT_EQ(LateWins(runs, 300, standard, 22, [] { return Challenge(44); }), 0);
-    EXPECT_EQ(LateWins(runs, 340, standard, 22, [] { return Challenge(44); }), runs);
-    EXPECT_EQ(LateWins(runs, 300, standard, 22, [] { return Challenge(demonKing); }), 0);
+    // The broken-horned general wants some eighty levels more, the blood-pool halls behind him a little less.
+    EXPECT_EQ(LateWins(runs, 260, standard, 22, [] { return Challenge(43); }), 0);
+    EXPECT_EQ(LateWins(runs, 350, standard, 22, [] { return Challenge(43); }), runs);
+    EXPECT_LT(LateWins(runs, 200, standard, 22, [] { return AnyStage(44); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 320, standard, 22, [] { return AnyStage(44); }), runs);
+    // The hound comes next, and the king is beyond the same army at 320.
+    EXPECT_EQ(LateWins(runs, 280, standard, 22, [] { return Challenge(44); }), 0);
+    EXPECT_EQ(LateWins(runs, 360, standard, 22, [] { return Challenge(44); }), runs);
+    EXPECT_EQ(LateWins(runs, 320, standard, 22, [] { return Challenge(demonKing); }), 0);
     // And the abyss behind the throne is for the strongest.
-    EXPECT_LT(LateWins(runs, 250, standard, 22, [] { return AnyStage(45); }), runs);
-    EXPECT_EQ(LateWins(runs, 360, standard, 22, [] { return AnyStage(45); }), runs);
+    EXPECT_LT(LateWins(runs, 260, standard, 22, [] { return AnyStage(45); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 380, standard, 22, [] { return AnyStage(45); }), runs);
 }
 
 TEST_F(FinaleTest, TheHoundWantsArmourInFrontAndTheKingWantsMagic) {
