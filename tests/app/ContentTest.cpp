@@ -333,11 +333,10 @@ TEST_F(ContentTest, TheHeroCanBeRebornAsAnElfAndBackForWhatTheFightsDrop) {
     }
     EXPECT_EQ(Races().RaceData(RaceType::妖精).defaultRoleId, 13);
     Game().Transfer(Races().RaceData(RaceType::妖精).defaultRoleId);
-    // The rebirth window steps through the open races; an elf finds 人类 among them.
-    RaceType race = Races().DefaultRaceType();
-    for (size_t step = 0; step < Races().raceTypes.size() && race != RaceType::人类; ++step)
-        race = Races().NextRaceType(race);
-    EXPECT_EQ(race, RaceType::人类);
+    // An elf is offered the other open races, 人类 among them.
+    std::set<RaceType> offered;
+    for (RaceType race = Races().DefaultRaceType(); offered.insert(race).second;) race = Races().NextRaceType(race);
+    EXPECT_TRUE(offered.contains(RaceType::人类));
     EXPECT_EQ(Races().RaceData(RaceType::人类).defaultRoleId, 22);
 }
 
