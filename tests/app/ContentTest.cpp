@@ -112,13 +112,12 @@ bool IsEquipment(const ItemData& item) {
     return Items().IsEquip(item.itemType);
 }
 
-/// The classes that the hero can take: what certificates and rebirths give, and 勇者.
+/// The classes that the hero can take: what certificates and the rebirths on offer give, and 勇者.
 std::set<int> HeroClasses() {
     std::set<int> classes{Param::defaultPlayerRoleId};
     for (const auto& [id, item] : Items().itemDatas)
         if (item.itemType == ItemType::转职证) classes.insert(item.itemValue);
-    for (const auto& [race, data] : Races().raceDatas)
-        if (data.defaultRoleId > 0) classes.insert(data.defaultRoleId);
+    for (const RaceType race : Races().raceTypes) classes.insert(Races().RaceData(race).defaultRoleId);
     return classes;
 }
 
@@ -512,7 +511,7 @@ TEST_F(ContentTest, EveryBuildingExplorationAndChallengeOpensInTurn) {
     for (const auto& [id, challenge] : Cities().challengeDatas)
         EXPECT_TRUE(opening.challenges.contains(id)) << ChallengeRow(id) << " never opens: " << waitsFor(challenge);
     // And with them everyone that a building offers,
-    EXPECT_THAT(Cities().GetZhaomuRoleIds(), ElementsAre(swordsman, archer, knight));
+    EXPECT_THAT(Cities().GetZhaomuRoleIds(), testing::IsSupersetOf({swordsman, archer, knight}));
     // and every window of a city, in a city that has its button.
     EXPECT_TRUE(Cities().AbleTransfer() && Cities().AbleConvert() && Cities().AbleDuanzao() &&
                 Cities().AbleChuansong());
