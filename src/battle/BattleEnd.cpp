@@ -18,10 +18,6 @@ namespace kelvarin {
 
 namespace {
 
-/// How much more experience the enemies of each `BattleLevel` bring.
-constexpr float experienceBonus[enumCount<BattleLevel>] = {0,    0.2f, 0.5f, 0.8f, 1.2f, 1.8f, 2.5f, 3.0f,
-                                                           3.5f, 4.0f, 4.5f, 5.0f, 5.5f, 6.0f, 6.5f};
-
 /// A toast line, unless the player has chosen to see rewards in a dialog instead.
 void Toast(std::string_view line) {
     if (!Game().battleRewardDialog) Messenger::Get().Text(line);
@@ -209,11 +205,11 @@ void Battle::GetExperience(const BattleExperience& battleExperience) {
         case BattleType::探索:
         case BattleType::挂机:
             experience +=
-                experience * experienceBonus[Index(Cities().tansuoDatas[_battleData.battleItemId].battleLevel)];
+                experience * BattleManager::ExperienceBonus(Cities().tansuoDatas[_battleData.battleItemId].battleLevel);
             break;
         case BattleType::挑战:
-            experience +=
-                experience * experienceBonus[Index(Cities().challengeDatas[_battleData.battleItemId].battleLevel)];
+            experience += experience *
+                          BattleManager::ExperienceBonus(Cities().challengeDatas[_battleData.battleItemId].battleLevel);
             break;
         case BattleType::再战: experience = 0; break;
         case BattleType::木桩: break;

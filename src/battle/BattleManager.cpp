@@ -340,4 +340,11 @@ float BattleManager::GetExperience(float exp, int level1, int level2) {
     return exp * 0.25f;
 }
 
+float BattleManager::ExperienceBonus(BattleLevel battleLevel) {
+    static constexpr float bonuses[] = {0,    0.2f, 0.5f, 0.8f, 1.2f, 1.8f, 2.5f, 3.0f,
+                                        3.5f, 4.0f, 4.5f, 5.0f, 5.5f, 6.0f, 6.5f};
+    static_assert(std::size(bonuses) == enumCount<BattleLevel>);
+    return IsKnown(battleLevel) ? bonuses[Index(battleLevel)] : 0;
+}
+
 }  // namespace kelvarin

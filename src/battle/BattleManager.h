@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/cities/BattleData.h"
 #include "data/roles/CombatTypes.h"
 #include "data/skills/SkillData.h"
 
@@ -34,6 +35,8 @@ void SkillBuff(BattleRole& role, BattleRole& targetRole, const BuffSkillData& sk
 
 /// `exp`, less the further the receiver at `level1` stands above the fallen at `level2`.
 float GetExperience(float exp, int level1, int level2);
+/// How much more a kill is worth among the enemies of a place of this level: the fraction that is added.
+float ExperienceBonus(BattleLevel battleLevel);
 
 }  // namespace BattleManager
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <queue>
+#include <set>
 
 #include "battle/Battle.h"
 #include "battle/units/BattleRole.h"
@@ -106,6 +109,73 @@ protected:
     }
 
     Battle* battle = nullptr;
+};
+
+/// When each building, exploration and challenge first opens in a game that builds whatever it may and wins every
+/// fight that a city offers, taking nothing else into account: round 0 is what a new game offers, round 1 what that
+/// opens, and so on. A place that no city lists is never fought, and so opens nothing.
+struct Opening {
+    std::map<int, int> buildings;
+    std::map<int, int> tansuos;
+    std::map<int, int> challenges;
+    /// The shop's level once the buildings of each round stand.
+    std::vector<int> shopLevels;
+
+    /// Plays it out on the game that is loaded, which it leaves with everything done.
+    static Opening Walk() {
+        const auto met = [](const Prerequisites& wants) {
+            return (wants.preBuildId <= 0 || Game().IsBuilt(wants.preBuildId)) &&
+                   (wants.preTansuoId <= 0 || Game().IsTansuoed(wants.preTansuoId)) &&
+                   (wants.preChallengeId <= 0 || Game().IsChallenged(wants.preChallengeId));
+        };
+        Opening opening;
+        for (int round = 0;; ++round) {
+            std::set<int> buildings, tansuos, challenges;
+            for (const auto& [id, building] : Cities().buildItemDatas)
+                if (!opening.buildings.contains(id) && met(building)) buildings.insert(id);
+            for (const auto& [cityId, city] : Cities().cityDatas) {
+                for (const int id : city.tansuoIds)
+                    if (const TansuoData* place = Cities().tansuoDatas.Find(id);
+                        place && !opening.tansuos.contains(id) && met(*place))
+                        tansuos.insert(id);
+                for (const int id : city.challengeIds)
+                    if (const ChallengeData* challenge = Cities().challengeDatas.Find(id);
+                        challenge && !opening.challenges.contains(id) && met(*challenge))
+                        challenges.insert(id);
+            }
+            if (buildings.empty() && tansuos.empty() && challenges.empty()) return opening;
+            for (const int id : buildings) {
+                opening.buildings[id] = round;
+                Game().AddBuilt(id);
+            }
+            for (const int id : tansuos) {
+                opening.tansuos[id] = round;
+                Game().TansuoSuccess(id);
+            }
+            for (const int id : challenges) {
+                opening.challenges[id] = round;
+                Game().ChallengeSuccess(id);
+            }
+            opening.shopLevels.push_back(Game().shopLevel);
+        }
+    }
+
+    /// The round in which the first building of that function stands, or -1.
+    int Built(BuildFunctionType function) const {
+        int first = -1;
+        for (const auto& [id, round] : buildings)
+            if (Cities().buildItemDatas[id].buildFunctionType == function && (first < 0 || round < first))
+                first = round;
+        return first;
+    }
+
+    /// The round in which the last boss opens: the end of the game, before which all that it asks for has to be had.
+    int LastBoss() const {
+        int last = -1;
+        for (const auto& [id, round] : challenges)
+            if (Cities().challengeDatas[id].isBoss) last = std::max(last, round);
+        return last >= 0 ? last : static_cast<int>(shopLevels.size());
+    }
 };
 
 /// Walks of the hero on a map, over a grid of tenths of a unit.

@@ -55,6 +55,7 @@ public:
     void Init() { LoadAnimationCsv(); }
     void LoadAnimationCsv();
 
+    const Table<AnimationData>& AnimationDatas() const { return _skillAnimationDatas; }
     const AnimationData& GetAnimationData(int animationId) const { return _skillAnimationDatas[animationId]; }
     /// One that waits in the pool, or a new one, under `parent`. It shows when it plays.
     AnimationPlayer& CreateAnimationPlayer(int animationId, Node& parent);

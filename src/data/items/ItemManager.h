@@ -168,7 +168,9 @@ public:
     /// Empties a socket, and returns the gem that was in it, or 0.
     int Zaichu(int equipId, int slotIndex);
     PassiveType BaoshiTypeToPassiveType(BaoshiType baoshiType) const;
-    /// What a 神秘宝石 turns out to be.
+    /// What a 神秘宝石 may turn out to be.
+    std::vector<PassiveType> GetRandomPassiveTypes() const;
+    /// What one turns out to be.
     PassiveType GetRandomPassiveType() const;
     std::string BaoshiTypeToPassiveRangeText(int itemId, ItemLevel itemLevel) const;
     std::string_view BaoshiTypeToPassiveText(BaoshiType baoshiType) const;

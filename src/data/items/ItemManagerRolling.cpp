@@ -141,8 +141,12 @@ PassiveType ItemManager::GetRandomPassiveType(ItemType itemType, bool isActor) c
     return GameUtils::Pick(GetRandomPassiveTypes(itemType, isActor));
 }
 
+std::vector<PassiveType> ItemManager::GetRandomPassiveTypes() const {
+    return Joined({attributePool, gemPool, damagePool, {每秒恢复生命值, 攻击附加真实伤害}});
+}
+
 PassiveType ItemManager::GetRandomPassiveType() const {
-    return GameUtils::Pick(Joined({attributePool, gemPool, damagePool, {每秒恢复生命值, 攻击附加真实伤害}}));
+    return GameUtils::Pick(GetRandomPassiveTypes());
 }
 
 bool ItemManager::HasActorPassiveType(std::span<const Passive> passives) const {

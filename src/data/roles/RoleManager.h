@@ -4,6 +4,7 @@
 #include <span>
 
 #include "data/EnumSprites.h"
+#include "data/IntRange.h"
 #include "data/Table.h"
 #include "data/cities/BattleData.h"
 #include "data/roles/Role.h"
@@ -83,8 +84,10 @@ public:
     int RoleLevel(const Role& role) const;
     /// What one point gives, a line for each gain.
     std::string AddPointText(int roleId, AttrType attrType) const;
+    /// The levels that the enemies of a place are drawn from; 1 to 1 for a number that is no band.
+    static IntRange EnemyLevelBand(BattleLevel battleLevel);
     /// A random level within the band.
-    int GetEnemyLevel(BattleLevel battleLevel) const;
+    int GetEnemyLevel(BattleLevel battleLevel) const { return EnemyLevelBand(battleLevel).Draw(); }
 
     // Skills and passives
 

@@ -150,13 +150,13 @@ std::string RoleManager::AddPointText(int roleId, AttrType attrType) const {
     return fmt::to_string(fmt::join(lines, "\n"));
 }
 
-int RoleManager::GetEnemyLevel(BattleLevel battleLevel) const {
+IntRange RoleManager::EnemyLevelBand(BattleLevel battleLevel) {
     static constexpr IntRange bands[] = {
         {1, 3},     {5, 10},    {15, 20},   {25, 30},   {35, 40},   {55, 60},   {70, 80},   {90, 100},
         {100, 120}, {140, 160}, {180, 200}, {230, 250}, {280, 300}, {350, 370}, {380, 400},
     };
     static_assert(std::size(bands) == enumCount<BattleLevel>);
-    return IsKnown(battleLevel) ? bands[Index(battleLevel)].Draw() : 1;
+    return IsKnown(battleLevel) ? bands[Index(battleLevel)] : IntRange{1, 1};
 }
 
 }  // namespace kelvarin

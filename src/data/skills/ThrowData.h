@@ -3,10 +3,15 @@
 #include <string>
 #include <variant>
 
+#include "data/Enums.h"
+
 namespace kelvarin {
 
 /// How a projectile flies.
 enum class ThrowType { Line, Rotate, Bezier, Auto };
+
+template <>
+inline constexpr size_t enumCount<ThrowType> = 4;
 
 /// What it does on arrival: strike, or hand a fallen unit's strength to an ally.
 enum class ThrowBrand { 攻击, 传承 };
