@@ -1309,11 +1309,13 @@ TEST_F(ContentTest, EachSkillTextStatesItsNumbersAndAFreeBuildingSaysSo) {
     EXPECT_TRUE(untrue.empty()) << Lines(untrue);
 }
 
-/// Draws a fight of each place of the first two cities, and the hero in each of its classes, into shots/content
-/// beside the executable, for the eye.
+/// Draws a fight of each place, with an army of the place's level, and the hero in each of its classes, into
+/// shots/content beside the executable, for the eye.
 TEST_F(ContentTest, ShotsOfEachPlace) {
     const auto shoot = [&](const BattleData& data, const std::string& name, int heroClass = 22) {
-        Army(5, {swordsman, swordsman, archer, archer, knight});
+        int level = 5;
+        for (const Armies& group : data.armies) level = std::max(level, group.level);
+        Army(level, {swordsman, swordsman, archer, archer, knight});
         if (heroClass != 22) Game().Transfer(heroClass);
         Game().showDamage = true;
         battle->RemoveAllThrows();
