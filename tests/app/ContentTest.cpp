@@ -362,17 +362,7 @@ TEST_F(ContentTest, TheHeroIsTheLastBraveAndTheDummyHarmsNoOne) {
 }
 
 TEST_F(ContentTest, ANewGameBuildsItsFirstBuildingForNothing) {
-    const auto offered = [] {
-        std::vector<int> ids;
-        for (const auto& [key, building] : Cities().buildItemDatas) {
-            const auto met = [](int id, auto isDone) { return id <= 0 || (Game().*isDone)(id); };
-            if (!Game().IsBuilt(building.buildItemId) && met(building.preBuildId, &GameManager::IsBuilt) &&
-                met(building.preTansuoId, &GameManager::IsTansuoed) &&
-                met(building.preChallengeId, &GameManager::IsChallenged))
-                ids.push_back(building.buildItemId);
-        }
-        return ids;
-    };
+    const auto offered = [] { return Cities().GetBuildList(); };
     ASSERT_THAT(offered(), ElementsAre(1));
     EXPECT_EQ(Game().ConsumeResourVerify(Cities().GetAllConsumeResource(1, 1)), "");
     EXPECT_EQ(Game().renkou, 0);

@@ -123,11 +123,7 @@ struct Opening {
 
     /// Plays it out on the game that is loaded, which it leaves with everything done.
     static Opening Walk() {
-        const auto met = [](const Prerequisites& wants) {
-            return (wants.preBuildId <= 0 || Game().IsBuilt(wants.preBuildId)) &&
-                   (wants.preTansuoId <= 0 || Game().IsTansuoed(wants.preTansuoId)) &&
-                   (wants.preChallengeId <= 0 || Game().IsChallenged(wants.preChallengeId));
-        };
+        const auto met = &CityManager::AreMet;
         Opening opening;
         for (int round = 0;; ++round) {
             std::set<int> buildings, tansuos, challenges;

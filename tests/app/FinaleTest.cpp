@@ -93,17 +93,7 @@ protected:
         return Stage(tansuoId, static_cast<size_t>(Random::Int(0, static_cast<int>(stages) - 1)));
     }
 
-    static std::vector<int> OfferedBuildings() {
-        std::vector<int> ids;
-        for (const auto& [key, building] : Cities().buildItemDatas) {
-            const auto met = [](int id, auto isDone) { return id <= 0 || (Game().*isDone)(id); };
-            if (!Game().IsBuilt(building.buildItemId) && met(building.preBuildId, &GameManager::IsBuilt) &&
-                met(building.preTansuoId, &GameManager::IsTansuoed) &&
-                met(building.preChallengeId, &GameManager::IsChallenged))
-                ids.push_back(building.buildItemId);
-        }
-        return ids;
-    }
+    static std::vector<int> OfferedBuildings() { return Cities().GetBuildList(); }
 };
 
 TEST_F(FinaleTest, TheCastleOpensAfterTheMartialWorldsLastBossAndLeadsStepByStepToTheKing) {

@@ -97,9 +97,7 @@ TEST_F(RuinsWorldTest, TheRuinsOpenOnTheHomeWorldsLastBossAndNothingOfThemBefore
         for (bool opened = true; opened;) {
             opened = false;
             for (const auto& [id, building] : Cities().buildItemDatas) {
-                const bool met = (building.preBuildId <= 0 || Game().IsBuilt(building.preBuildId)) &&
-                                 (building.preTansuoId <= 0 || Game().IsTansuoed(building.preTansuoId)) &&
-                                 (building.preChallengeId <= 0 || Game().IsChallenged(building.preChallengeId));
+                const bool met = CityManager::AreMet(building);
                 if (InRange(id, 41, 70) && met && !Game().IsBuilt(id)) {
                     Game().AddBuilt(id);
                     opened = true;

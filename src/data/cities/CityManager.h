@@ -48,6 +48,8 @@ public:
 
     /// The buildings that can be built now.
     std::vector<int> GetBuildList() const;
+    /// Whether the building, exploration or challenge that asks for these has them: what is built, explored and won.
+    static bool AreMet(const Prerequisites& needs);
     std::vector<int> GetTansuoList(int cityId) const;
     bool HasTansuo(int cityId) const { return !GetTansuoList(cityId).empty(); }
     std::vector<int> GetChallengeList(int cityId) const;

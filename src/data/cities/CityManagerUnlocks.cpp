@@ -6,18 +6,19 @@ namespace kelvarin {
 
 namespace {
 
-bool AreMet(const Prerequisites& needs) {
+template <class Record>
+std::vector<int> OpenedBy(const Table<Record>& table, int Prerequisites::*kind, int id) {
+    return table.KeysWhere(
+        [&](Prerequisites needs) { return std::exchange(needs.*kind, 0) == id && CityManager::AreMet(needs); });
+}
+
+}  // namespace
+
+bool CityManager::AreMet(const Prerequisites& needs) {
     return (needs.preBuildId <= 0 || Game().IsBuilt(needs.preBuildId)) &&
            (needs.preTansuoId <= 0 || Game().IsTansuoed(needs.preTansuoId)) &&
            (needs.preChallengeId <= 0 || Game().IsChallenged(needs.preChallengeId));
 }
-
-template <class Record>
-std::vector<int> OpenedBy(const Table<Record>& table, int Prerequisites::*kind, int id) {
-    return table.KeysWhere([&](Prerequisites needs) { return std::exchange(needs.*kind, 0) == id && AreMet(needs); });
-}
-
-}  // namespace
 
 std::vector<int> CityManager::GetBuildList() const {
     return buildItemDatas.KeysWhere(
