@@ -14,7 +14,8 @@ import math
 import random
 import sys
 
-from worldmap import HEIGHT, INK, WIDTH, fmt, near_line, path_through, place, px, write_map
+from worldmap import (HEIGHT, INK, WIDTH, fmt, lake_walls, mountain_walls, near_line, path_through, place, px, tuft,
+                      write_map)
 
 NAME = "武林界"
 
@@ -134,9 +135,7 @@ def ground(rng):
             continue
         cx, cy = px((x, y))
         colour = rng.choice(["#8DB872", "#7EAA66", "#9CC47E"])
-        parts.append(f'<path d="M{fmt(cx - 9)} {fmt(cy - 11)}L{fmt(cx - 3)} {fmt(cy)}L{fmt(cx)} {fmt(cy - 15)}'
-                     f'L{fmt(cx + 3)} {fmt(cy)}L{fmt(cx + 9)} {fmt(cy - 10)}" fill="none" stroke="{colour}" '
-                     'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
+        parts.append(tuft(cx, cy, colour))
     # Pale flowers in the south, and the first wisps of mist towards the peaks.
     for _ in range(60):
         x, y = rng.uniform(-7.6, 7.6), rng.uniform(-9.6, 2.0)
@@ -352,14 +351,7 @@ def walls():
 
     along(RIVER, RIVER_WIDTH, DAM)
     along(STREAM, STREAM_WIDTH, STREAM_BRIDGE)
-    (lx, ly), rx, ry = LAKE
-    for k in range(-3, 4):
-        y = ly + k * ry / 4
-        half = rx * math.sqrt(max(0.0, 1 - (k / 4) ** 2))
-        boxes.append(((lx, y), (2 * half, ry / 4 + 0.05)))
-    # A mountain blocks its lower middle: the picture's peak is its top half, which the hero may walk behind.
-    for x, y, s in MOUNTAINS:
-        boxes.append(((x, y + 0.55 * s), (2.7 * s, 1.0 * s)))
+    boxes += lake_walls(LAKE) + mountain_walls(MOUNTAINS)
     for (x, y), s in PAGODAS:
         if not in_lake((x, y)):
             boxes.append(((x, y + 0.1), (0.8 * s, 0.2)))

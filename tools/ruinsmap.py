@@ -13,7 +13,7 @@ import math
 import random
 import sys
 
-from worldmap import HEIGHT, INK, WIDTH, fmt, near_line, path_through, px, write_map
+from worldmap import HEIGHT, INK, WIDTH, fmt, near_line, path_through, px, tuft, write_map
 
 NAME = "末日界"
 
@@ -181,9 +181,7 @@ def ground(rng):
             continue
         cx, cy = px((x, y))
         colour = rng.choice(["#8DAA4A", "#7E9644", "#A0B85A"])
-        parts.append(f'<path d="M{fmt(cx - 9)} {fmt(cy - 11)}L{fmt(cx - 3)} {fmt(cy)}L{fmt(cx)} {fmt(cy - 15)}'
-                     f'L{fmt(cx + 3)} {fmt(cy)}L{fmt(cx + 9)} {fmt(cy - 10)}" fill="none" stroke="{colour}" '
-                     'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
+        parts.append(tuft(cx, cy, colour))
     for _ in range(90):
         x, y = rng.uniform(-7.6, 7.6), rng.uniform(-9.8, 9.8)
         if in_pool((x, y), 0.1):

@@ -79,6 +79,29 @@ def fmt(value):
     return f"{value:.1f}".rstrip("0").rstrip(".")
 
 
+def lake_walls(lake):
+    """Seven boxes that fill an oval lake ((x, y), half width, half height), wide in the middle."""
+    (lx, ly), rx, ry = lake
+    boxes = []
+    for k in range(-3, 4):
+        y = ly + k * ry / 4
+        half = rx * math.sqrt(max(0.0, 1 - (k / 4) ** 2))
+        boxes.append(((lx, y), (2 * half, ry / 4 + 0.05)))
+    return boxes
+
+
+def mountain_walls(mountains):
+    """A mountain blocks its lower middle: the picture's peak is its top half, which the hero may walk behind."""
+    return [((x, y + 0.55 * s), (2.7 * s, 1.0 * s)) for x, y, s in mountains]
+
+
+def tuft(cx, cy, colour):
+    """A tuft of grass drawn at a picture point."""
+    return (f'<path d="M{fmt(cx - 9)} {fmt(cy - 11)}L{fmt(cx - 3)} {fmt(cy)}L{fmt(cx)} {fmt(cy - 15)}'
+            f'L{fmt(cx + 3)} {fmt(cy)}L{fmt(cx + 9)} {fmt(cy - 10)}" fill="none" stroke="{colour}" '
+            'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
 def path_through(points):
     """A smooth path through the points, in picture pixels."""
     p = [px(q) for q in points]
@@ -352,14 +375,7 @@ def walls():
             p = (a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]))
             if not in_lake(p):
                 boxes.append((p, (RIVER_WIDTH + 0.1, 0.62)))
-    (lx, ly), rx, ry = LAKE
-    for k in range(-3, 4):
-        y = ly + k * ry / 4
-        half = rx * math.sqrt(max(0.0, 1 - (k / 4) ** 2))
-        boxes.append(((lx, y), (2 * half, ry / 4 + 0.05)))
-    # A mountain blocks its lower middle: the picture's peak is its top half, which the hero may walk behind.
-    for x, y, s in MOUNTAINS:
-        boxes.append(((x, y + 0.55 * s), (2.7 * s, 1.0 * s)))
+    boxes += lake_walls(LAKE) + mountain_walls(MOUNTAINS)
     boxes.append(((0.3, 7.85), (2.6, 1.1)))
     return [{"pos": [round(p[0], 2), round(p[1], 2)], "size": [round(s[0], 2), round(s[1], 2)]}
             for p, s in boxes]
