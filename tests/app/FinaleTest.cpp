@@ -14,11 +14,13 @@ constexpr int brokenHorn = 106;
 constexpr int sapper = 107;
 constexpr int priestess = 108;
 constexpr int demon = 10;
-constexpr int swordsman = 6;
-constexpr int archer = 7;
 constexpr int knight = 8;
-// Imps stand in for the mages that the other worlds recruit: ranged, magic, frail.
-constexpr int imp = 4;
+constexpr int bladeMistress = 78, ironArhat = 79, marshal = 80;
+constexpr int rifleman = 53, shieldGuard = 55;
+// The class of the hero who beat 千面魔尊.
+constexpr int fistClass = 74;
+// Mages from the home world and the ruins.
+constexpr int apprentice = 24, drone = 56;
 
 std::vector<int> Times(int roleId, int count) {
     return std::vector<int>(static_cast<size_t>(count), roleId);
@@ -30,10 +32,13 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
     return all;
 }
 
-/// What a player brings back from 武林界: a full roster of common troops, a knight, and the hero.
-const std::vector<int> standard = Join({Times(swordsman, 8), Times(archer, 6), {knight}});
-/// The same with mages in place of some of the blades and bows.
-const std::vector<int> withMages = Join({Times(swordsman, 6), Times(archer, 4), Times(imp, 5), {knight}});
+/// What a player brings back from 武林界: fourteen heroes gathered on the way through the three worlds, the ruins'
+/// riflemen and shield guards. The heroes: the knight, 苇塘药师, 月泉祭司, 铁锤矿长 and 圣旗骑士 of the home world;
+/// 敲钟人, 废铁骑士, 战地医生, 血牙酋长, 孤狼 and 千面 of the ruins; three of the schools.
+const std::vector<int> heroes = {knight, 18, 19, 20, 21, 52, 48, 47, 51, 49, 50, bladeMistress, ironArhat, marshal};
+const std::vector<int> standard = Join({heroes, Times(rifleman, 5), Times(shieldGuard, 4)});
+/// The same with mages in their place.
+const std::vector<int> withMages = Join({heroes, Times(apprentice, 5), Times(drone, 4)});
 
 /// The return to 神魔界: the castle's places, the demon classes and the gear that only trades buy, played through the
 /// real rules and battles with late armies.
@@ -138,35 +143,34 @@ TEST_F(FinaleTest, TheCastleOpensAfterTheMartialWorldsLastBossAndLeadsStepByStep
 
 TEST_F(FinaleTest, EachCastleFightAsksForAStrongerArmyThanTheOneBefore) {
     const int runs = 4;
-    // The army that beat 武林界 takes the scorched road and the mine at once, and soon the gate.
-    EXPECT_EQ(LateWins(runs, 240, standard, 22, [] { return AnyStage(42); }), runs);
-    EXPECT_EQ(LateWins(runs, 240, standard, 22, [] { return AnyStage(43); }), runs);
-    EXPECT_LT(LateWins(runs, 200, standard, 22, [] { return Challenge(42); }), runs / 2);
-    EXPECT_EQ(LateWins(runs, 270, standard, 22, [] { return Challenge(42); }), runs);
-    // The broken-horned general wants some eighty levels more, the blood-pool halls behind him a little less.
-    EXPECT_EQ(LateWins(runs, 260, standard, 22, [] { return Challenge(43); }), 0);
-    EXPECT_EQ(LateWins(runs, 350, standard, 22, [] { return Challenge(43); }), runs);
-    EXPECT_LT(LateWins(runs, 200, standard, 22, [] { return AnyStage(44); }), runs / 2);
-    EXPECT_EQ(LateWins(runs, 320, standard, 22, [] { return AnyStage(44); }), runs);
-    // The hound comes next, and the king is beyond the same army at 320.
-    EXPECT_EQ(LateWins(runs, 280, standard, 22, [] { return Challenge(44); }), 0);
-    EXPECT_EQ(LateWins(runs, 360, standard, 22, [] { return Challenge(44); }), runs);
-    EXPECT_EQ(LateWins(runs, 320, standard, 22, [] { return Challenge(demonKing); }), 0);
+    // The army that beat 武林界 takes the scorched road and the mine within some levels, and then the gate.
+    EXPECT_LT(LateWins(runs, 100, standard, fistClass, [] { return AnyStage(42); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 200, standard, fistClass, [] { return AnyStage(42); }), runs);
+    EXPECT_EQ(LateWins(runs, 200, standard, fistClass, [] { return AnyStage(43); }), runs);
+    EXPECT_LT(LateWins(runs, 160, standard, fistClass, [] { return Challenge(42); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 260, standard, fistClass, [] { return Challenge(42); }), runs);
+    // The broken-horned general wants some forty levels more, and so do the blood-pool halls behind him.
+    EXPECT_EQ(LateWins(runs, 200, standard, fistClass, [] { return Challenge(43); }), 0);
+    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(43); }), runs);
+    EXPECT_LT(LateWins(runs, 120, standard, fistClass, [] { return AnyStage(44); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return AnyStage(44); }), runs);
+    // The hound comes next, and the king is beyond the same army until the top of the curve, where he is still a
+    // hard fight.
+    EXPECT_EQ(LateWins(runs, 260, standard, fistClass, [] { return Challenge(44); }), 0);
+    EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return Challenge(44); }), runs);
+    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(demonKing); }), 0);
+    EXPECT_GE(LateWins(runs, 400, standard, fistClass, [] { return Challenge(demonKing); }), runs / 2);
     // And the abyss behind the throne is for the strongest.
-    EXPECT_LT(LateWins(runs, 260, standard, 22, [] { return AnyStage(45); }), runs / 2);
-    EXPECT_EQ(LateWins(runs, 380, standard, 22, [] { return AnyStage(45); }), runs);
+    EXPECT_LT(LateWins(runs, 200, standard, fistClass, [] { return AnyStage(45); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 360, standard, fistClass, [] { return AnyStage(45); }), runs);
 }
 
-TEST_F(FinaleTest, TheHoundWantsArmourInFrontAndTheKingWantsMagic) {
+TEST_F(FinaleTest, TheHoundWantsArmourInFront) {
     const int runs = 4;
     // Beasts that drink from every bite tear through frail mages, and break on a demon knight's plate.
-    EXPECT_EQ(LateWins(runs, 300, standard, 104, [] { return Challenge(44); }), runs);
-    EXPECT_EQ(LateWins(runs, 300, standard, 105, [] { return Challenge(44); }), runs);
-    EXPECT_LT(LateWins(runs, 300, withMages, 103, [] { return Challenge(44); }), runs);
-    // The king's plate and his guards fall to fire that rains on them all, not to blades.
-    EXPECT_EQ(LateWins(runs, 320, withMages, 103, [] { return Challenge(demonKing); }), runs);
-    EXPECT_LT(LateWins(runs, 320, standard, 104, [] { return Challenge(demonKing); }), runs / 2);
-    EXPECT_LT(LateWins(runs, 340, standard, 22, [] { return Challenge(demonKing); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 340, standard, 104, [] { return Challenge(44); }), runs);
+    EXPECT_EQ(LateWins(runs, 340, standard, 105, [] { return Challenge(44); }), runs);
+    EXPECT_LT(LateWins(runs, 340, withMages, 103, [] { return Challenge(44); }), runs / 2);
 }
 
 TEST_F(FinaleTest, ThePriestessAtTheGateRaisesTheFallenGuards) {

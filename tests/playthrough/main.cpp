@@ -1,10 +1,14 @@
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "app/Application.h"
 #include "battle/Battle.h"
 #include "data/player/GameManager.h"
+#include "data/roles/RoleManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "playthrough/Player.h"
@@ -25,6 +29,20 @@ constexpr std::int64_t fixedTime = 1767240000;
 std::string Line(const Playthrough::Milestone& m) {
     return fmt::format("{:>9}  {:<11}  {}  (army {}, hero level {})", Playthrough::Clock(m.seconds), m.kind, m.name,
                        m.armySize, m.heroLevel);
+}
+
+/// The hero, each hero and each kind of troop with its level: "勇者 120, 骑士 118, 剑士 ×8 115".
+std::string ArmyLine() {
+    const GameManager& game = Game();
+    std::vector<std::string> units{
+        fmt::format("{} {}", Roles().RoleName(game.player->roleId), Roles().RoleLevel(*game.player))};
+    for (const auto& hero : game.roles)
+        units.push_back(fmt::format("{} {}", Roles().RoleName(hero->roleId), Roles().RoleLevel(*hero)));
+    std::map<int, int> troops;
+    for (const int roleId : game.roleIds) ++troops[roleId];
+    for (const auto& [roleId, count] : troops)
+        units.push_back(fmt::format("{} ×{} {}", Roles().RoleName(roleId), count, game.GetArmyLevel(roleId)));
+    return fmt::format("{}", fmt::join(units, ", "));
 }
 
 int Main(int argc, char** argv) {
@@ -77,6 +95,7 @@ int Main(int argc, char** argv) {
     const double machine = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     fmt::print("starting skill: {}\n", report.startingSkill);
+    fmt::print("army at the end: {}\n", ArmyLine());
     fmt::print("first troops: {}\n", report.firstTroops ? Playthrough::Clock(*report.firstTroops) : "never");
     fmt::print("losses: {} (and {} idle runs that fell)\n", report.losses, report.idleLosses);
     fmt::print("longest stretch without anything new: {}, from {} at {} to {} at {}\n",
