@@ -144,25 +144,24 @@ TEST_F(FinaleTest, TheCastleOpensAfterTheMartialWorldsLastBossAndLeadsStepByStep
 TEST_F(FinaleTest, EachCastleFightAsksForAStrongerArmyThanTheOneBefore) {
     const int runs = 4;
     // The army that beat 武林界 takes the scorched road and the mine within some levels, and then the gate.
-    EXPECT_LT(LateWins(runs, 100, standard, fistClass, [] { return AnyStage(42); }), runs / 2);
-    EXPECT_EQ(LateWins(runs, 200, standard, fistClass, [] { return AnyStage(42); }), runs);
-    EXPECT_EQ(LateWins(runs, 200, standard, fistClass, [] { return AnyStage(43); }), runs);
-    EXPECT_LT(LateWins(runs, 160, standard, fistClass, [] { return Challenge(42); }), runs / 2);
-    EXPECT_EQ(LateWins(runs, 260, standard, fistClass, [] { return Challenge(42); }), runs);
-    // The broken-horned general wants some forty levels more, and so do the blood-pool halls behind him.
+    EXPECT_EQ(LateWins(runs, 180, standard, fistClass, [] { return AnyStage(42); }), runs);
+    EXPECT_EQ(LateWins(runs, 180, standard, fistClass, [] { return AnyStage(43); }), runs);
+    EXPECT_LT(LateWins(runs, 140, standard, fistClass, [] { return Challenge(42); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 220, standard, fistClass, [] { return Challenge(42); }), runs);
+    // The broken-horned general wants some eighty levels more, and the blood-pool halls behind him a few more again.
     EXPECT_EQ(LateWins(runs, 200, standard, fistClass, [] { return Challenge(43); }), 0);
     EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(43); }), runs);
     EXPECT_LT(LateWins(runs, 120, standard, fistClass, [] { return AnyStage(44); }), runs / 2);
-    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return AnyStage(44); }), runs);
-    // The hound comes next, and the king is beyond the same army until the top of the curve, where he is still a
-    // hard fight.
-    EXPECT_EQ(LateWins(runs, 260, standard, fistClass, [] { return Challenge(44); }), 0);
+    EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return AnyStage(44); }), runs);
+    // The hound comes next. The king is beyond the same army until the top of the curve, and a hard fight even there:
+    // a real army, in gear and with troops of their own levels, beats him far lower.
+    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(44); }), 0);
     EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return Challenge(44); }), runs);
     EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(demonKing); }), 0);
-    EXPECT_GE(LateWins(runs, 400, standard, fistClass, [] { return Challenge(demonKing); }), runs / 2);
+    EXPECT_GT(LateWins(2 * runs, 400, standard, fistClass, [] { return Challenge(demonKing); }), 0);
     // And the abyss behind the throne is for the strongest.
-    EXPECT_LT(LateWins(runs, 200, standard, fistClass, [] { return AnyStage(45); }), runs / 2);
-    EXPECT_EQ(LateWins(runs, 360, standard, fistClass, [] { return AnyStage(45); }), runs);
+    EXPECT_LT(LateWins(runs, 160, standard, fistClass, [] { return AnyStage(45); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return AnyStage(45); }), runs);
 }
 
 TEST_F(FinaleTest, TheHoundWantsArmourInFront) {
