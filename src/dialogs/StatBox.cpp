@@ -6,8 +6,8 @@
 namespace kelvarin {
 
 void StatBox::Bind(UICtrl& owner, std::string_view box, std::function<int()> roleId) {
-    const auto row = [&](std::string_view name, std::string_view part) {
-        return fmt::format("{}/{}/{}", box, name, part);
+    const auto row = [&](std::string_view name, std::string_view part = {}) {
+        return part.empty() ? fmt::format("{}/{}", box, name) : fmt::format("{}/{}/{}", box, name, part);
     };
     lv = &owner.Get<Text>(row("Lv", "Text"));
     hp = &owner.Get<Text>(row("Hp", "Text"));
@@ -17,12 +17,12 @@ void StatBox::Bind(UICtrl& owner, std::string_view box, std::function<int()> rol
     atkRange = &owner.Get<Text>(row("AtkRange", "Text"));
     _atkIcon = &owner.Get<Image>(row("Atk", "Icon"));
     _defIcon = &owner.Get<Image>(row("Def", "Icon"));
-    owner.AddButtonListener(row("Lv", "Icon"), [] { Dialogs().LevelShow(); });
-    owner.AddButtonListener(row("Hp", "Icon"), [] { Dialogs().ShowHp(); });
-    owner.AddButtonListener(row("Atk", "Icon"), [roleId] { Dialogs().AtkTypeShow(Roles().AtkType(roleId())); });
-    owner.AddButtonListener(row("Def", "Icon"), [roleId] { Dialogs().DefTypeShow(Roles().DefType(roleId())); });
-    owner.AddButtonListener(row("AtkSpeed", "Icon"), [] { Dialogs().ShowAtkSpeed(); });
-    owner.AddButtonListener(row("AtkRange", "Icon"), [] { Dialogs().ShowAtkRange(); });
+    owner.AddButtonListener(row("Lv"), [] { Dialogs().LevelShow(); });
+    owner.AddButtonListener(row("Hp"), [] { Dialogs().ShowHp(); });
+    owner.AddButtonListener(row("Atk"), [roleId] { Dialogs().AtkTypeShow(Roles().AtkType(roleId())); });
+    owner.AddButtonListener(row("Def"), [roleId] { Dialogs().DefTypeShow(Roles().DefType(roleId())); });
+    owner.AddButtonListener(row("AtkSpeed"), [] { Dialogs().ShowAtkSpeed(); });
+    owner.AddButtonListener(row("AtkRange"), [] { Dialogs().ShowAtkRange(); });
 }
 
 void StatBox::ShowTypes(int roleId) const {

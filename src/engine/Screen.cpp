@@ -13,7 +13,8 @@ std::optional<Size2> Screen::ParseSize(std::string_view text) {
 }
 
 void Screen::SetPixelSize(Size2 pixels) {
-    const Vec2 window = glm::max(pixels, 1);
+    _pixels = glm::max(pixels, 1);
+    const Vec2 window = _pixels;
     const float scale = std::min(window.x / designSize.x, window.y / designSize.y);
     _size = {designSize.x, std::clamp(std::round(window.y / scale), designSize.y, tallest)};
 

@@ -23,6 +23,8 @@ public:
 
     void SetPixelSize(Size2 pixels);
 
+    /// The window's size in its own pixels.
+    Size2 PixelSize() const { return _pixels; }
     Vec2 Size() const { return _size; }
     Rect Bounds() const { return {{0, 0}, _size}; }
     /// Window pixels for each design pixel.
@@ -34,6 +36,7 @@ public:
     bool sleepAllowed = true;
 
 private:
+    Size2 _pixels{};
     Vec2 _size{};
     Affine _toPixels;
 };

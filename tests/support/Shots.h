@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Screen.h"
 #include "engine/core/System.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Renderer.h"
@@ -36,11 +37,11 @@ inline void ExpectFits(std::string_view path) {
     ExpectFits(Drive::Visible(path));
 }
 
-/// Plays `settle` seconds, for what opens or scrolls to come to rest, and draws the whole screen at the design size
-/// into shots/FOLDER/NAME.png.
+/// Plays `settle` seconds, for what opens or scrolls to come to rest, and draws the whole window at its size into
+/// shots/FOLDER/NAME.png.
 inline void Save(std::string_view folder, const std::string& name, float settle = 0) {
     if (settle > 0) Drive::Wait(settle);
-    Display display = Display::Offscreen({1080, 1920});
+    Display display = Display::Offscreen(Screen::Get().PixelSize());
     Renderer renderer(display);
     const auto path = System::ExecutableFolder() / "shots" / folder;
     std::filesystem::create_directories(path);
