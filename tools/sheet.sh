@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Draws contact sheets of the game's pictures, at 48 and 96 pixels, into build/PRESET/sheets/. Icons of the interface
-# are drawn on a card and on the three colours of buttons. Says which pictures SDL2_image would draw wrongly.
+# Draws contact sheets of the game's pictures, icons at 48 and 96 pixels and larger pictures at a size to judge them,
+# into build/PRESET/sheets/. Icons of the interface are drawn on a card and on the three colours of buttons, what shows
+# in battle on its grounds, and the item frame in the six colours of quality. Says which pictures SDL2_image would
+# draw wrongly.
 #   tools/sheet.sh [PRESET|BUILD_FOLDER]    release by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,4 +31,28 @@ for size in 48 96; do
     sheet Skill $size "$card" Textures/SkillIcon
 done
 sheet Scene 640 "$card" Textures/Scene
+
+# What shows in battle, on a meadow and a dusk ground as well as on a card.
+battle="$card,#7FA65A,#4A4660"
+for size in 48 96; do
+    sheet BattleUI $size "$battle" Textures/BattleUI
+done
+sheet Effect 160 "$battle" Textures/Effect
+sheet Throw 96 "$battle" Textures/Throw
+sheet Grave 96 "$battle" Textures/Grave
+sheet BattleBackground 400 "$card" Textures/BattleBackground
+sheet City 160 "#E9D8AE" Textures/City
+sheet World 128 "#E9D8AE" Textures/World
+sheet Map 800 "$card" Textures/Map
+# The item frame is recoloured by quality; the six colours are read from where the game keeps them.
+qualities=(普通 高级 稀有 珍贵 绝世 传说)
+palettes=()
+for level in 1 2 3 4 5 6; do
+    colour=$(sed -n "s/.*colorHtml$level = \"\(#[0-9A-Fa-f]*\)\".*/\1/p" src/framework/ColorManager.h)
+    palettes+=(--palette "${qualities[level - 1]}:frame=$colour")
+done
+for size in 48 96; do
+    "$build/kelvarin-sheet" --assets assets --size $size --grounds "$card,#F6E7C6" --columns 6 "${palettes[@]}" \
+        -o "$sheets/MuItem-$size.png" assets/Textures/MuItem || status=1
+done
 exit $status

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <pugixml.hpp>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Failure.h"
 
 namespace kelvarin::sheet {
@@ -73,6 +74,15 @@ bool Mentions(std::string_view text, std::string_view word) {
 }
 
 }  // namespace
+
+std::vector<Picture> Recolour(std::span<const Picture> pictures, std::span<const Recolouring> recolourings) {
+    std::vector<Picture> recoloured;
+    for (const Picture& picture : pictures)
+        for (const Recolouring& recolouring : recolourings)
+            recoloured.push_back({fmt::format("{} {}", picture.name, recolouring.label),
+                                  picture.svg.empty() ? "" : Sprite::Recolor(picture.svg, recolouring.palette)});
+    return recoloured;
+}
 
 std::vector<std::string> Misdrawn(std::string_view svg) {
     pugi::xml_document document;

@@ -27,6 +27,16 @@ struct Layout {
     int columns = 0;
 };
 
+/// A palette that the pictures of a sheet are shown in, one copy each, its label written after the picture's name.
+struct Recolouring {
+    std::string label;
+    /// Words of class=colour, as a sprite takes them.
+    std::string palette;
+};
+
+/// Each picture once in each palette, in the order of the pictures; a picture that could not be read stays so.
+std::vector<Picture> Recolour(std::span<const Picture> pictures, std::span<const Recolouring> recolourings);
+
 /// What SDL2_image would draw wrongly or leave out of this picture, one sentence each; nothing for a picture that it
 /// draws as written. The picture's parts must already be in place.
 std::vector<std::string> Misdrawn(std::string_view svg);

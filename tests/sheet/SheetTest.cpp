@@ -43,6 +43,24 @@ TEST(SheetTest, PassesOverWhatItDrawsAsWritten) {
                 ElementsAre(HasSubstr("<text>"), HasSubstr("opacity")));
 }
 
+TEST(SheetTest, ShowsEachPictureInEachPaletteNamedByIt) {
+    const Picture pictures[] = {
+        {"frame", R"svg(<svg><style>.frame{fill:#A98D77}.glow{fill:#FFF}</style><rect class="frame"/></svg>)svg"},
+        {"missing", ""},
+    };
+    const Recolouring recolourings[] = {{"普通", "frame=#A98D77"}, {"传说", "frame=#FF9843 glow=#000"}};
+
+    const std::vector<Picture> recoloured = Recolour(pictures, recolourings);
+
+    ASSERT_EQ(recoloured.size(), 4u);
+    EXPECT_EQ(recoloured[0].name, "frame 普通");
+    EXPECT_THAT(recoloured[0].svg, HasSubstr(".frame{fill:#A98D77}"));
+    EXPECT_EQ(recoloured[1].name, "frame 传说");
+    EXPECT_THAT(recoloured[1].svg, HasSubstr(".frame{fill:#FF9843}.glow{fill:#000}"));
+    EXPECT_EQ(recoloured[3].name, "missing 传说");
+    EXPECT_THAT(recoloured[3].svg, IsEmpty()) << "still crossed out";
+}
+
 TEST(SheetTest, DrawsEachPictureOnEachGroundAndCrossesOutOneThatIsMissing) {
     ASSERT_EQ(TTF_Init(), 0);
     TTF_Font* font = TTF_OpenFont(std::string(BuildSettings::font).c_str(), 20);

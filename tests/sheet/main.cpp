@@ -57,6 +57,14 @@ std::vector<std::pair<std::filesystem::path, std::string>> Collect(const std::ve
     return files;
 }
 
+/// LABEL:PALETTE, as in `普通:frame=#A98D77`.
+Recolouring ParseRecolouring(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0)
+        throw Failure("--palette: \"{}\" is not LABEL:class=colour ...", text);
+    return {std::string(Trim(text.substr(0, colon))), std::string(Trim(text.substr(colon + 1)))};
+}
+
 std::vector<Color> ParseGrounds(std::string_view text) {
     std::vector<Color> grounds;
     for (const std::string_view word : Split(text, ',')) {
@@ -72,6 +80,7 @@ int Main(int argc, char** argv) {
     std::filesystem::path output;
     std::filesystem::path assets;
     std::string grounds = "#FFF8E7";
+    std::vector<std::string> palettes;
     std::string font(BuildSettings::font);
     Layout layout;
     CLI::App parser("Draws SVG pictures on one PNG, each with its name below it, as the game would rasterise them.",
@@ -86,6 +95,11 @@ int Main(int argc, char** argv) {
     parser.add_option("--columns", layout.columns, "Cells a row; by default as many as fit into 1600 pixels");
     parser.add_option("--assets", assets, "Where the parts that pictures use are found; by default beside the program")
         ->type_name("DIR");
+    parser
+        .add_option("--palette", palettes,
+                    "LABEL:class=colour ...; each picture is shown once in each palette given, the label after its "
+                    "name, as the game recolours it")
+        ->type_name("LABEL:PALETTE");
     parser.add_option("--font", font, "The font of the names")->capture_default_str();
     CLI11_PARSE(parser, argc, argv);
     layout.grounds = ParseGrounds(grounds);
@@ -113,6 +127,11 @@ int Main(int argc, char** argv) {
         }
     }
     if (pictures.empty()) throw Failure("there is no SVG file in {}", inputs.front().string());
+    if (!palettes.empty()) {
+        std::vector<Recolouring> recolourings;
+        for (const std::string& palette : palettes) recolourings.push_back(ParseRecolouring(palette));
+        pictures = Recolour(pictures, recolourings);
+    }
 
     if (TTF_Init() != 0) throw Failure("cannot start the font library: {}", TTF_GetError());
     TTF_Font* face = TTF_OpenFont(font.c_str(), 20);
