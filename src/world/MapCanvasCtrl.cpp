@@ -51,7 +51,7 @@ void MapCanvasCtrl::Init() {
     _disableColor = {65.0f / 255, 65.0f / 255, 65.0f / 255, 1};
     _resource->SetActive(false);
 
-    AddButtonListener("Top/钻石/Plus", [] { Dialogs().GiftShow(); });
+    AddButtonListener("Top/钻石", [] { Dialogs().GiftShow(); });
     AddButtonListener("Main/Resources/Title", &MapCanvasCtrl::SwitchResource);
     AddButtonListener("Main/Box/礼物", [] { Dialogs().GiftShow(); });
     AddButtonListener("Main/Box/成就", &MapCanvasCtrl::ChengjiuClick);

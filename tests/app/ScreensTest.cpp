@@ -1,3 +1,9 @@
+#include <set>
+
+#include <pugixml.hpp>
+
+#include "battle/Battle.h"
+#include "battle/screen/BattleCanvasCtrl.h"
 #include "city/CaijiWindow.h"
 #include "city/TrainWindow.h"
 #include "data/cities/CityManager.h"
@@ -12,12 +18,17 @@
 #include "engine/core/Failure.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "framework/events/EventManager.h"
+#include "platform/account/UpdatePrompt.h"
 #include "save/SaveManager.h"
 #include "support/Games.h"
 #include "support/Shots.h"
+#include "world/Main.h"
+#include "world/Map.h"
+#include "world/TansuoCanvasCtrl.h"
 #include "world/WorldTest.h"
 
 namespace kelvarin {
@@ -128,7 +139,98 @@ void OpenSocket(std::string_view window) {
     }
 }
 
+/// The rows of the dropdown that is open.
+Node& OpenList() {
+    Node* open = nullptr;
+    Canvas::Main()->GetNode().Visit([&](Node& part) {
+        if (const auto* dropdown = part.GetComponent<Dropdown>(); dropdown && dropdown->OpenRows())
+            open = dropdown->OpenRows();
+    });
+    if (!open) throw Failure("no dropdown is open");
+    return *open;
+}
+
+/// The last challenge of the game, fought: the battle screen with the fullest field.
+BattleCanvasCtrl& Fight() {
+    const int challengeId = Cities().challengeDatas.Keys().back();
+    const ChallengeData& challenge = Cities().challengeDatas[challengeId];
+    Events().Emit(EventText::BattleBegin,
+                  BattleData{
+                      .battleType = BattleType::挑战,
+                      .battleEnvType = challenge.battleEnvType,
+                      .battleItemId = challengeId,
+                      .armies = Cities().CreateBattleArmies(challenge.battleLevel, challenge.battleData.armies),
+                  });
+    Drive::Wait(2);
+    return Game().Battle()->BattleCanvasCtrl();
+}
+
+void Dummy() {
+    Events().Emit(EventText::Muzhuang);
+    Drive::Wait(1);
+    Drive::Tap("GameLayer/MuzhuangCanvas/Setting");
+    Drive::Wait(0.3f);
+}
+
 const Window windows[] = {
+    {"UI/Menu/Menu", "WindowLayer/Menu", [] { Settle([] { Scene::Get().Load("Scenes/Menu"); }); }},
+    {"UI/Prompt/GameStartDialog", "PromptLayer/GameStartDialog",
+     [] {
+         std::filesystem::remove(Saves().FileName());
+         std::filesystem::remove(Saves().FileNameDist());
+         Settle([] { Scene::Get().Load("Scenes/Main"); });
+     }},
+    {"UI/City/MapCanvas", "GameLayer/MapCanvas",
+     [] {
+         InCity(1);
+         Drive::Tap("WindowLayer/City/Content/MenuBox/离开");
+         Drive::Wait(0.3f);
+     }},
+    {"UI/City/GuajiCanvas", "GameLayer/GuajiCanvas",
+     [] {
+         const int tansuoId = Cities().tansuoDatas.Keys().back();
+         Events().Emit(EventText::GuajiTansuo, tansuoId);
+         Drive::Wait(2);
+     }},
+    {"UI/City/TansuoCanvas", "GameLayer/TansuoCanvas",
+     [] {
+         Entry("探索");
+         Drive::Tap("WindowLayer/City/Window/TansuoWindow/Content/ScrollView/Viewport/Content/[0]/Btn");
+         Drive::Tap("PromptLayer/ConfirmDialog/Content/Yes");
+         Drive::Wait(0.3f);
+     }},
+    {"UI/City/MuzhuangCanvas", "GameLayer/MuzhuangCanvas",
+     [] {
+         Events().Emit(EventText::Muzhuang);
+         Drive::Wait(1);
+     }},
+    {"UI/City/MuzhuangCanvas#SettingWindow", "GameLayer/MuzhuangCanvas/SettingWindow", Dummy},
+    {"UI/Pendant/DropdownList", "",
+     [] {
+         Dummy();
+         Drive::Tap("GameLayer/MuzhuangCanvas/SettingWindow/Content/RaceType/Dropdown");
+     }},
+    {"UI/Battle/BattleCanvas", "GameLayer/BattleCanvas", [] { Fight(); }},
+    {"UI/Battle/BattleCanvas#Win", "GameLayer/BattleCanvas/Win",
+     [] {
+         std::vector<ItemCollection> items;
+         for (const int itemId : Items().itemDatas.Keys())
+             if (items.size() < 12) items.push_back({.itemId = itemId, .count = 999'999});
+         Settle([&] { Fight().WinShow({items}); });
+     }},
+    {"UI/Battle/BattleCanvas#Lose", "GameLayer/BattleCanvas/Lose", [] { Settle([] { Fight().LoseShow(); }); }},
+    {"UI/Battle/BattleCanvas#ZaizhanWin", "GameLayer/BattleCanvas/ZaizhanWin",
+     [] {
+         Settle([] {
+             Fight().ZaizhanWinShow({.battleType = BattleType::再战,
+                                     .battleItemId = Cities().challengeDatas.Keys().back(),
+                                     .armies = {{.roleId = 7, .level = 400}}});
+         });
+     }},
+    {"Platform/UpdatePrompt", "UpdatePrompt",
+     [] { Settle([] { OpenUpdatePrompt("https://kelvarin.example/update", {}); }); }},
+    {"Platform/VideoCard", "VideoCard",
+     [] { Settle([] { Instantiate("Prefabs/Platform/VideoCard", Canvas::Main()->GetNode()); }); }},
     {"UI/City/City", "WindowLayer/City", [] { InCity(1); }},
     {"UI/City/BuildWindow", "WindowLayer/City/Window/BuildWindow", [] { Entry("建造"); }},
     {"UI/City/ZhaomuWindow", "WindowLayer/City/Window/ZhaomuWindow", [] { Entry("招募"); }},
@@ -307,7 +409,7 @@ TEST_P(ScreensTest, EveryWindowFitsAndCanBeTouched) {
     const Window& window = *std::get<1>(GetParam());
     try {
         window.open();
-        ExpectSound(Drive::Visible(window.path));
+        ExpectSound(window.path.empty() ? OpenList() : Drive::Visible(window.path));
         const Size2 size = Screen::Get().PixelSize();
         if (std::getenv("SHOTS")) Shots::Save(fmt::format("screens/{}x{}", size.x, size.y), Plain(window.name));
     } catch (const Failure& failure) {
@@ -319,6 +421,44 @@ std::vector<const Window*> AllWindows() {
     std::vector<const Window*> all;
     for (const Window& window : windows) all.push_back(&window);
     return all;
+}
+
+/// The templates that are windows or dialogs: by their name or their root, or for holding a backdrop; and every window
+/// or modal named within a template, as TEMPLATE#NAME.
+std::set<std::string> WindowTemplates() {
+    const std::filesystem::path prefabs = System::ExecutableFolder() / "assets/Prefabs";
+    std::set<std::string> found;
+    for (const std::string_view folder : {"UI", "Platform"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(prefabs / folder)) {
+            if (file.path().extension() != ".xml") continue;
+            const std::string name = file.path().lexically_relative(prefabs).replace_extension().string();
+            pugi::xml_document document;
+            EXPECT_TRUE(document.load_file(file.path().c_str())) << name;
+            const pugi::xml_node root = document.document_element();
+            const std::string_view tag = root.name();
+            const bool named = name.ends_with("Window") || name.ends_with("Dialog") || name.ends_with("Canvas") ||
+                               name.ends_with("Prompt");
+            if (named || tag == "Window" || tag == "Modal" ||
+                root.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "Backdrop"; }))
+                found.insert(name);
+            for (const pugi::xpath_node inner : root.select_nodes(".//Window[@name] | .//Modal[@name]"))
+                found.insert(fmt::format("{}#{}", name, inner.node().attribute("name").value()));
+        }
+    }
+    return found;
+}
+
+TEST(ScreensCensusTest, TheScreensTestKnowsEveryWindowTemplate) {
+    std::set<std::string> known;
+    for (const Window& window : windows) known.emplace(window.name);
+    const std::set<std::string> found = WindowTemplates();
+    EXPECT_GT(found.size(), 50u);
+    for (const std::string& name : found) EXPECT_TRUE(known.contains(name)) << name << " is not opened";
+    const std::filesystem::path prefabs = System::ExecutableFolder() / "assets/Prefabs";
+    for (const std::string& name : known) {
+        const std::string file(name.substr(0, name.find('#')));
+        EXPECT_TRUE(std::filesystem::exists(prefabs / (file + ".xml"))) << name << " is not a template";
+    }
 }
 
 std::string TestName(const testing::TestParamInfo<ScreensTest::ParamType>& test) {
