@@ -177,6 +177,7 @@ BattleRole& Battle::CreateEnemy(int roleId, int level, float size, int experienc
         unit.atkRange *= grow;
         unit.speed *= grow;
         unit.atkSpeed *= grow;
+        KeepInView(unit);
     }
     if (experience > 0) unit.experience = experience;
     unit.StartAutoActions();
@@ -234,6 +235,27 @@ void Battle::SetRolePosition(BattleRole& battleRole) {
             ranged ? Random::Float(cy + 2 * cy / 3, cy + 3 * cy / 4) : Random::Float(cy + cy / 3, cy + 2 * cy / 3);
     }
     battleRole.GetNode().position = position;
+    KeepInView(battleRole);
+}
+
+void Battle::KeepInView(BattleRole& battleRole) const {
+    Node& node = battleRole.GetNode();
+    const Vec2 at = node.WorldPosition();
+    Rect body{at, at};
+    for (const SpriteRenderer* part : node.At("Model").GetComponentsInChildren<SpriteRenderer>()) {
+        const Rect box = part->Bounds();
+        if (box.IsEmpty()) continue;
+        body = {glm::min(body.min, box.min), glm::max(body.max, box.max)};
+    }
+    const float barTop = node.At("Point/Blood").WorldPosition().y;
+    const float top = 2 * _centerPoint.y * (1 - barClearance);
+    Vec2 shift{0, 0};
+    if (body.max.x - body.min.x < 2 * _centerPoint.x) {
+        if (body.min.x < 0) shift.x = -body.min.x;
+        if (body.max.x > 2 * _centerPoint.x) shift.x = 2 * _centerPoint.x - body.max.x;
+    }
+    if (barTop > top) shift.y = top - barTop;
+    node.position += shift;
 }
 
 void Battle::SetCameraPosition() {

@@ -48,6 +48,7 @@ Routine Battle::CallRole(Ref<BattleRole> role, int skillId) {
             unit.id = SetRoleIndex();
             unit.SetCallInfo({skillId, role, data.duration});
             unit.GetNode().position = GameUtils::RandomPoint(role->Position(), summonSpread);
+            KeepInView(unit);
             _battleCanvasCtrl->CreateBlood(unit);
             co_await NextFrame{};
         }

@@ -1,6 +1,15 @@
+#include <fstream>
+#include <map>
+#include <regex>
+
+#include <pugixml.hpp>
+
 #include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
 #include "engine/core/System.h"
+#include "engine/core/Utf8.h"
 #include "engine/draw/Bitmap.h"
+#include "engine/text/Font.h"
 #include "support/EngineTest.h"
 
 namespace kelvarin {
@@ -17,6 +26,87 @@ std::vector<std::string> ResourcesIn(std::string_view folder, std::string_view e
             paths.push_back(file.path().lexically_relative(assets).replace_extension());
     EXPECT_FALSE(paths.empty()) << folder;
     return paths;
+}
+
+/// The files below a folder with one of the extensions.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder,
+                                           std::initializer_list<std::string_view> extensions) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
+        if (std::ranges::find(extensions, file.path().extension().string()) != extensions.end())
+            files.push_back(file.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+/// The string literals of the game's code, with the file that holds each. Comments are left out.
+std::vector<std::pair<std::string, std::string>> CodeLiterals() {
+    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    std::vector<std::pair<std::string, std::string>> literals;
+    for (const std::filesystem::path& file : FilesIn(SOURCE_FOLDER, {".cpp", ".h"})) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const std::string_view code = std::string_view(line).substr(0, line.find("// "));
+            if (code.starts_with("#include")) continue;
+            for (std::cregex_iterator match(code.data(), code.data() + code.size(), literal), end; match != end;
+                 ++match)
+                literals.emplace_back((*match)[1].str(), file.filename().string());
+        }
+    }
+    return literals;
+}
+
+TEST_F(AssetsTest, EveryResourceThatTheCodeNamesIsThere) {
+    const std::filesystem::path assets = System::ExecutableFolder() / "assets";
+    int named = 0;
+    for (const auto& [text, file] : CodeLiterals()) {
+        static const std::regex resource("(Textures|Prefabs|Clips|Scenes|Datas)/.*");
+        if (!std::regex_match(text, resource)) continue;
+        ++named;
+        // What is filled in when the game runs names a file of a folder that has to be there.
+        const size_t hole = text.find('{');
+        if (hole != std::string::npos || text.ends_with('/')) {
+            const std::string known = text.substr(0, hole);
+            const std::filesystem::path folder = known.ends_with('/') ? assets / known : (assets / known).parent_path();
+            EXPECT_TRUE(std::filesystem::is_directory(folder)) << text << " in " << file;
+            continue;
+        }
+        const bool found = std::ranges::any_of(
+            std::initializer_list<std::string_view>{".svg", ".xml", ".csv", ".json"}, [&](std::string_view extension) {
+                return std::filesystem::exists(assets / (text + std::string(extension)));
+            });
+        EXPECT_TRUE(found || std::filesystem::exists(assets / text)) << text << " in " << file;
+    }
+    EXPECT_GT(named, 50);
+}
+
+TEST_F(AssetsTest, TheFontHasEveryCharacterThatTheGameWrites) {
+    std::map<char32_t, std::string> missing;
+    const auto check = [&](std::string_view text, const std::string& where) {
+        for (const char32_t code : Utf8::Decode(text))
+            if (code >= ' ' && !Font::Get().HasGlyph(code)) missing.try_emplace(code, where);
+    };
+    const std::filesystem::path assets = System::ExecutableFolder() / "assets";
+    for (const std::filesystem::path& table : FilesIn(assets / "Datas", {".csv", ".json"}))
+        check(*Files::Read(table), table.filename().string());
+    for (const std::filesystem::path& file : FilesIn(assets, {".xml"})) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(file.c_str())) << file;
+        for (const pugi::xpath_node attribute : document.select_nodes("//@*"))
+            check(attribute.attribute().value(), file.filename().string());
+    }
+    for (const auto& [text, file] : CodeLiterals()) check(text, file);
+    for (const auto& [code, where] : missing)
+        ADD_FAILURE() << fmt::format("U+{:04X} {} in {}", static_cast<unsigned>(code),
+                                     Utf8::Encode(std::u32string(1, code)), where);
+}
+
+TEST_F(AssetsTest, ACharacterThatTheFontLacksIsLogged) {
+    Font::Get().Advance(U'\U0001F600');
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("the font has no glyph for U+1F600"));
+    Font::Get().Advance(U'\U0001F600');
+    Font::Get().Advance(U'凯');
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "once for each character";
 }
 
 TEST_F(AssetsTest, EveryTemplateCanBeMade) {

@@ -1,5 +1,6 @@
 #include "battle/BattleTest.h"
 #include "data/roles/RoleManager.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace kelvarin {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(SetUpTest, TheDummyStandsInTheMiddleWithTheChosenArmour) {
     EXPECT_EQ(dummy.DefType(), DefType::轻甲);
 }
 
-TEST_F(SetUpTest, UnitsStartInTheirBands) {
+TEST_F(SetUpTest, UnitsStartInTheirBandsOrAsHighAsTheirBarsLet) {
     SetRoles({{.roleId = 5}, {.roleId = 6, .throwId = 1}, {.roleId = 7}, {.roleId = 9, .isHero = true}});
     Game().roleIds = {5, 6, 5, 6};
     battle->BattleBegin({.battleType = BattleType::挑战,
@@ -104,8 +105,27 @@ TEST_F(SetUpTest, UnitsStartInTheirBands) {
             const float low = camp == Camp::我方 ? (ranged ? 0.25f : cy / 3) : cy + (ranged ? 2 * cy / 3 : cy / 3);
             const float high =
                 camp == Camp::我方 ? (ranged ? cy / 3 : 2 * cy / 3) : cy + (ranged ? 3 * cy / 4 : 2 * cy / 3);
-            EXPECT_GE(at.y, low) << role->RoleId();
+            const float bar = role->GetNode().At("Point/Blood").WorldPosition().y;
+            const float top = 2 * cy * (1 - Battle::barClearance);
+            EXPECT_GE(at.y, std::min(low, top - (bar - at.y))) << role->RoleId();
             EXPECT_LE(at.y, high) << role->RoleId();
+            EXPECT_LE(bar, top + 0.001f) << role->RoleId();
+        }
+    }
+}
+
+TEST_F(SetUpTest, AGiantStandsWhollyOnTheField) {
+    SetRoles({{.roleId = 5}, {.roleId = 9, .isHero = true}});
+    Game().roleIds = {5};
+    battle->BattleBegin(
+        {.battleType = BattleType::挑战, .battleItemId = 5, .armies = {{.roleId = 5, .count = 30, .size = 3}}});
+    const float width = 2 * battle->CenterPoint().x;
+    for (const BattleRole* giant : battle->Units(Camp::敌方)) {
+        for (const SpriteRenderer* part : giant->GetNode().At("Model").GetComponentsInChildren<SpriteRenderer>()) {
+            const Rect box = part->Bounds();
+            if (box.IsEmpty()) continue;
+            EXPECT_GE(box.min.x, -0.001f) << giant->Position().x;
+            EXPECT_LE(box.max.x, width + 0.001f) << giant->Position().x;
         }
     }
 }

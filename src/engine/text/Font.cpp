@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 
 namespace kelvarin {
 
@@ -49,6 +50,9 @@ bool Font::HasGlyph(char32_t code) const {
 float Font::Advance(char32_t code) {
     const auto [entry, isNew] = _advances.try_emplace(code);
     if (isNew) {
+        // Such a character would show as an empty box.
+        if (code >= ' ' && !HasGlyph(code))
+            Log::Error("the font has no glyph for U+{:04X}", static_cast<unsigned>(code));
         int advance = 0;
         TTF_GlyphMetrics32(_faces->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / measuringSize;
