@@ -29,4 +29,7 @@ for size in 48 96; do
     sheet Skill $size "$card" Textures/SkillIcon
 done
 sheet Scene 640 "$card" Textures/Scene
+# Every role's model as the battle draws it, in Idle, Move, Atk and Skill: sheets/Models-1.png and on.
+cmake --build "$build" --target kelvarin-tests
+SDL_VIDEODRIVER=offscreen "$build/kelvarin-tests" --gtest_filter='ModelSheet.*' --gtest_brief=1 || status=1
 exit $status
