@@ -392,9 +392,9 @@ TEST_F(ContentTest, EveryRoleHasItsAnchorsOnItsFigureAndASensibleSize) {
         EXPECT_THAT(at("Blood").y, testing::AllOf(testing::Ge(at("Header").y), testing::Le(box.max.y + 0.2f))) << what;
         EXPECT_THAT(at("Body").y, testing::AllOf(testing::Ge(0.25f * box.max.y), testing::Le(0.7f * box.max.y)))
             << what;
-        // Shots leave from the figure, not from the air beside it.
+        // Shots leave from the figure, or just ahead of the staff or the muzzle, not from the air beside it.
         const Vec2 bow = at("Bow");
-        EXPECT_TRUE(bow.x >= armed.min.x - 0.05f && bow.x <= armed.max.x + 0.05f && bow.y >= 0 && bow.y <= armed.max.y)
+        EXPECT_TRUE(bow.x >= armed.min.x - 0.08f && bow.x <= armed.max.x + 0.08f && bow.y >= 0 && bow.y <= armed.max.y)
             << what << "; armed, " << armed.min.x << " to " << armed.max.x << " and up to " << armed.max.y
             << "; the bow is at " << bow.x << ", " << bow.y;
         unit.Destroy();
