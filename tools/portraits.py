@@ -23,7 +23,8 @@ OUT = ASSETS / "Prefabs/UI/Role"
 
 # What a rig puts where, back to front, in the pixels of the 256 canvas on which all parts are drawn. Each entry is the
 # parameter of the rig that names the picture, its default, the palette parameter, and the SVG transform that poses it
-# as the rig's idle pose does (y down here, so the rig's counter-clockwise turns are negative).
+# as the rig's idle pose does (y down here, so the rig's counter-clockwise turns are negative), or a function that makes
+# that transform from the model's parameters.
 FAR_ARM = "translate(154 160) rotate(-55)"
 NEAR_ARM = "translate(103 160) rotate(14)"
 HUMANOID = [
@@ -47,10 +48,74 @@ BEAST = [
     ("head", "BeastHead", "palette", "translate(0 0)"),
 ]
 BLOB = [("picture", "Blob", "palette", "translate(0 0)")]
-RIGS = {"Humanoid": HUMANOID, "Beast": BEAST, "Blob": BLOB}
 
-# The square of the canvas that the portrait shows, per rig: the head and the shoulders.
-FRAMES = {"Humanoid": (26, 2, 208), "Beast": (56, 34, 194), "Blob": (28, 78, 200)}
+# The large rig: broad shoulders high on a barrel of a body, the fists hanging low.
+LARGE_FAR_ARM = "translate(164 122) rotate(-30)"
+LARGE_NEAR_ARM = "translate(94 124) rotate(6)"
+LARGE = [
+    ("back", None, "palette", "translate(126 128) scale(1.3) translate(-128 -146)"),
+    ("arm", "LargeArm", "palette", f"{LARGE_FAR_ARM} translate(-128 -128)"),
+    ("weapon", None, "palette", f"{LARGE_FAR_ARM} translate(0 82) rotate(55) scale(1.1) translate(-128 -186)"),
+    ("leg", "LargeLeg", "palette", "translate(22 0)"),
+    ("leg", "LargeLeg", "palette", "translate(-20 0)"),
+    ("torso", "LargeTorso", "palette", "translate(0 0)"),
+    ("head", "HeadRock", "palette", "translate(2 -20)"),
+    ("hair", None, "palette", "translate(2 -20)"),
+    ("arm", "LargeArm", "palette", f"{LARGE_NEAR_ARM} translate(-128 -128)"),
+    ("shield", None, "palette", f"{LARGE_NEAR_ARM} translate(0 26) scale(1.2) translate(-128 -186)"),
+]
+
+# The rider sits on the saddle, a little smaller than a footman; the horse's parts are drawn in place.
+RIDER = "translate(121 156) scale(0.78) translate(-128 -236)"
+MOUNTED = [
+    ("horseLeg", "HorseLeg", "far", "translate(-22 0)"),
+    ("horseLeg", "HorseLeg", "far", "translate(48 0)"),
+    ("horseTail", "HorseTail", "horse", "translate(0 0)"),
+    ("horseBody", "HorseBody", "horse", "translate(0 0)"),
+    ("horseLeg", "HorseLeg", "horse", "translate(-38 0)"),
+    ("horseLeg", "HorseLeg", "horse", "translate(32 0)"),
+    ("horseHead", "HorseHead", "horse", "translate(0 0)"),
+] + [(parameter, default, colours, f"{RIDER} {pose}") for parameter, default, colours, pose in HUMANOID]
+
+
+def hovering(parameters, pose):
+    """The pose lifted as high as the flyer floats."""
+    return f"translate(0 {-100 * float(parameters.get('lift', '0.3')):g}) {pose}"
+
+
+FLYING = [
+    ("wings", None, "far", lambda p: hovering(p, "translate(134 142) rotate(28) translate(-128 -146)")),
+    ("wings", None, "palette", lambda p: hovering(p, "translate(124 148) rotate(6) translate(-128 -146)")),
+    ("leg", None, "palette", lambda p: hovering(p, "translate(141 200) rotate(20) translate(-128 -200)")),
+    ("leg", None, "palette", lambda p: hovering(p, "translate(113 200) rotate(35) translate(-128 -200)")),
+] + [(parameter, None if parameter == "arm" else default, colours, (lambda pose: lambda p: hovering(p, pose))(pose))
+     for parameter, default, colours, pose in HUMANOID if parameter not in ("back", "nock")] + [
+    ("picture", None, "palette", lambda p: hovering(p, "translate(0 0)")),
+    ("under", None, "palette", lambda p: hovering(p, "translate(0 0)")),
+]
+FLYING = [entry if entry[0] != "head" else ("head", None, entry[2], entry[3]) for entry in FLYING]
+
+
+def gun(parameters):
+    """The gun on its mount, turned by its aim."""
+    x = 128 + 100 * float(parameters.get("gunX", "0.42"))
+    y = 236 - 100 * float(parameters.get("gunY", "0.86"))
+    return f"translate({x:g} {y:g}) rotate({-float(parameters.get('aim', '0')):g}) translate(-128 -128)"
+
+
+MACHINE = [
+    ("base", "Tracks", "palette", "translate(0 0)"),
+    ("hull", None, "palette", "translate(0 0)"),
+    ("gun", "Cannon", "palette", gun),
+    ("top", None, "palette", "translate(0 0)"),
+]
+RIGS = {"Humanoid": HUMANOID, "Beast": BEAST, "Blob": BLOB, "Large": LARGE, "Mounted": MOUNTED, "Flying": FLYING,
+        "Machine": MACHINE}
+
+# The square of the canvas that the portrait shows, per rig: the head and the shoulders, the rider and the horse's
+# head, the whole of a machine.
+FRAMES = {"Humanoid": (26, 2, 208), "Beast": (56, 34, 194), "Blob": (28, 78, 200), "Large": (28, -12, 212),
+          "Mounted": (36, -14, 200), "Flying": (26, 2, 208), "Machine": (22, 40, 216)}
 # A blob rig that carries another picture than the blob stands as tall as a man.
 TALL_BLOB = (26, 2, 208)
 
@@ -86,8 +151,13 @@ def portrait(model):
         name = parameters.get(parameter, default)
         if not name:
             continue
+        if callable(pose):
+            pose = pose(parameters)
         parts.append(f'<g transform="{pose}">{part(name, palette(parameters.get(colours)))}</g>')
     x, y, size = TALL_BLOB if rig == "Blob" and parameters.get("picture", "Blob") != "Blob" else FRAMES[rig]
+    if rig == "Flying":
+        # A flyer's head floats as high as it does.
+        y -= round(100 * float(parameters.get("lift", "0.3")))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="{x} {y} {size} {size}">\n'
             f"<!-- Made by tools/portraits.py from {model.relative_to(ASSETS).as_posix()}: change those, not this. -->\n"
             + "\n".join(parts) + "\n</svg>\n")

@@ -55,4 +55,7 @@ for size in 48 96; do
     "$build/kelvarin-sheet" --assets assets --size $size --grounds "$card,#F6E7C6" --columns 6 "${palettes[@]}" \
         -o "$sheets/MuItem-$size.png" assets/Textures/MuItem || status=1
 done
+# Every role's model as the battle draws it, in Idle, Move, Atk and Skill: sheets/Models-1.png and on.
+cmake --build "$build" --target kelvarin-tests
+SDL_VIDEODRIVER=offscreen "$build/kelvarin-tests" --gtest_filter='ModelSheet.*' --gtest_brief=1 || status=1
 exit $status

@@ -7,6 +7,9 @@
 #include "data/items/DuanzaoManager.h"
 #include "data/roles/ExperienceManager.h"
 #include "data/skills/BuffManager.h"
+#include "engine/assets/Sprite.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/world/SpriteRenderer.h"
 #include "framework/Param.h"
 
 namespace kelvarin {
@@ -336,6 +339,65 @@ TEST_F(ContentTest, EveryRoleHasAModelThatStrikesWithinItsClipsAndAPortrait) {
         EXPECT_THAT(role.skillFrame, testing::AllOf(testing::Gt(0), testing::Lt(frames("Skill")))) << role.roleName;
         unit.Destroy();
         EXPECT_NO_THROW(Roles().GetUISprite(role.roleId)) << role.roleName;
+    }
+}
+
+/// What a picture covers around its pivot, in world units, leaving out the empty margin of its canvas.
+Rect InkBounds(const Sprite& sprite) {
+    static std::map<std::uint32_t, Rect> known;
+    if (const auto found = known.find(sprite.Id()); found != known.end()) return found->second;
+    return known[sprite.Id()] = [&] {
+        constexpr int side = 64;
+        const Bitmap bitmap = Bitmap::FromSvg(sprite.Svg(), {side, side});
+        Vec2 low{side, side};
+        Vec2 high{0, 0};
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (bitmap.At(x, y).a > 40) low = glm::min(low, Vec2(x, y)), high = glm::max(high, Vec2(x + 1, y + 1));
+        const Rect whole = sprite.WorldBounds();
+        const Vec2 size = whole.max - whole.min;
+        // The bitmap counts rows down from the top, the world up from the bottom.
+        return Rect{{whole.min.x + size.x * low.x / side, whole.max.y - size.y * high.y / side},
+                    {whole.min.x + size.x * high.x / side, whole.max.y - size.y * low.y / side}};
+    }();
+}
+
+/// The box that a unit's figure covers in its resting pose, without its shadow, and with its weapon or without.
+Rect FigureBox(Node& unit, bool withWeapon) {
+    std::optional<Rect> box;
+    for (SpriteRenderer* part : unit.At("Model").GetComponentsInChildren<SpriteRenderer>()) {
+        const std::string& name = part->GetNode().name;
+        if (name == "Shadow" || (name == "Weapon" && !withWeapon) || !part->sprite) continue;
+        const Rect bounds = part->GetNode().WorldTransform().Bounds(InkBounds(*part->sprite));
+        box = box ? Rect{glm::min(box->min, bounds.min), glm::max(box->max, bounds.max)} : bounds;
+    }
+    return box.value_or(Rect{});
+}
+
+TEST_F(ContentTest, EveryRoleHasItsAnchorsOnItsFigureAndASensibleSize) {
+    for (const auto& [key, role] : Roles().roleDatas) {
+        Node& unit = Roles().LoadRolePrefab(role.roleId).Instantiate(Scene::Get().Root());
+        // A spear or a staff may stand above the head; the name and the bar go over the head.
+        const Rect box = FigureBox(unit, false);
+        const Rect armed = FigureBox(unit, true);
+        const auto at = [&](std::string_view anchor) { return unit.At(fmt::format("Point/{}", anchor)).position; };
+        const std::string what = fmt::format("{} {}: the figure covers {:.2f} to {:.2f} across and up to {:.2f}",
+                                             role.roleId, role.roleName, box.min.x, box.max.x, box.max.y);
+        // A common figure stands about 0.65 high, a boss up to twice that, and the castle's hound a little more.
+        EXPECT_THAT(box.max.y, testing::AllOf(testing::Gt(0.25f), testing::Le(1.5f))) << what;
+        EXPECT_THAT(at("Foot"), IsNear(0, 0)) << what;
+        // The name and the health bar sit just above the head, the bar over the name.
+        EXPECT_THAT(at("Header").y, testing::AllOf(testing::Ge(box.max.y - 0.1f), testing::Le(box.max.y + 0.12f)))
+            << what;
+        EXPECT_THAT(at("Blood").y, testing::AllOf(testing::Ge(at("Header").y), testing::Le(box.max.y + 0.2f))) << what;
+        EXPECT_THAT(at("Body").y, testing::AllOf(testing::Ge(0.25f * box.max.y), testing::Le(0.7f * box.max.y)))
+            << what;
+        // Shots leave from the figure, or just ahead of the staff or the muzzle, not from the air beside it.
+        const Vec2 bow = at("Bow");
+        EXPECT_TRUE(bow.x >= armed.min.x - 0.08f && bow.x <= armed.max.x + 0.08f && bow.y >= 0 && bow.y <= armed.max.y)
+            << what << "; armed, " << armed.min.x << " to " << armed.max.x << " and up to " << armed.max.y
+            << "; the bow is at " << bow.x << ", " << bow.y;
+        unit.Destroy();
     }
 }
 
