@@ -247,15 +247,14 @@ void Battle::KeepInView(BattleRole& battleRole) const {
         if (box.IsEmpty()) continue;
         body = {glm::min(body.min, box.min), glm::max(body.max, box.max)};
     }
-    const float barTop = node.At("Point/Blood").WorldPosition().y;
-    const float top = 2 * _centerPoint.y * (1 - barClearance);
-    Vec2 shift{0, 0};
-    if (body.max.x - body.min.x < 2 * _centerPoint.x) {
-        if (body.min.x < 0) shift.x = -body.min.x;
-        if (body.max.x > 2 * _centerPoint.x) shift.x = 2 * _centerPoint.x - body.max.x;
-    }
-    if (barTop > top) shift.y = top - barTop;
-    node.position += shift;
+    const float width = 2 * _centerPoint.x;
+    float shift = 0;
+    if (body.min.x < 0) shift = -body.min.x;
+    if (body.max.x > width) shift = width - body.max.x;
+    if (body.Size().x >= width || shift == 0) return;
+    // Only the figure moves, and its bar and numbers with it: where the unit stands for the fight stays.
+    node.At("Model").position.x += shift;
+    battleRole.drawnShift += shift;
 }
 
 void Battle::SetCameraPosition() {

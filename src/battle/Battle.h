@@ -44,10 +44,6 @@ struct Shot {
 /// skills, brings in summons and the revived, and settles the outcome.
 class Battle : public Component {
 public:
-    /// The share of the field's height that stays clear above a unit's health bar: the bar's icons, and the battle's
-    /// buttons along the top of the screen.
-    static constexpr float barClearance = 0.09f;
-
     // Set-up
     void Init();
     void Show() { GetNode().SetActive(true); }
@@ -69,7 +65,7 @@ public:
     /// Leaves the fight for good: out of its list, and destroyed.
     void DestroyRole(BattleRole& battleRole);
     void SetRolePosition(BattleRole& battleRole);
-    /// Moves a unit that stands partly beside the field, or whose health bar would be under the top buttons, in.
+    /// Moves a unit that stands partly beside the field in.
     void KeepInView(BattleRole& battleRole) const;
     void SetCameraPosition();
     /// The id of the next unit.

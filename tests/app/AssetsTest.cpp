@@ -101,12 +101,14 @@ TEST_F(AssetsTest, TheFontHasEveryCharacterThatTheGameWrites) {
                                      Utf8::Encode(std::u32string(1, code)), where);
 }
 
-TEST_F(AssetsTest, ACharacterThatTheFontLacksIsLogged) {
+TEST_F(AssetsTest, ACharacterThatTheFontLacksIsLoggedOnce) {
+    const auto warned = [&] { return std::ranges::count(log.lines, std::string("the font has no glyph for U+1F600")); };
     Font::Get().Advance(U'\U0001F600');
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("the font has no glyph for U+1F600"));
+    EXPECT_EQ(warned(), 1);
     Font::Get().Advance(U'\U0001F600');
     Font::Get().Advance(U'凯');
-    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "once for each character";
+    EXPECT_EQ(warned(), 1);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST_F(AssetsTest, EveryTemplateCanBeMade) {

@@ -127,6 +127,20 @@ TEST_F(BattleScreenTest, ABarShowsTheLevelAndOneIconAKind) {
     EXPECT_EQ(bar.At("BuffData").Children().size(), 1u);
 }
 
+TEST_F(BattleScreenTest, ABarStaysBelowTheButtonsWithItsIcons) {
+    BattleRole& high = Spawn(6, Camp::敌方, {1, 2 * battle->CenterPoint().y});
+    for (const BuffType kind : {BuffType::增加攻击力, BuffType::吸血, BuffType::增加防御力, BuffType::增加攻速})
+        high.AddBuff({kind, 5, 10});
+    Frames(2);
+    const Rect bar = high.GetBloodItem()->GetNode().ScreenBounds();
+    Rect icons = bar;
+    high.GetBloodItem()->GetNode().Visit([&](Node& part) {
+        if (part.IsActiveInHierarchy()) icons.max.y = std::max(icons.max.y, part.ScreenBounds().max.y);
+    });
+    EXPECT_LT(icons.max.y, Canvas().At("BattleUI/Pause").ScreenBounds().min.y);
+    EXPECT_GT(bar.min.y, 0);
+}
+
 TEST_F(BattleScreenTest, ABarGoesWhenItsUnitFalls) {
     ours->SetHp(0);
     Frames(2);

@@ -89,7 +89,7 @@ TEST_F(SetUpTest, TheDummyStandsInTheMiddleWithTheChosenArmour) {
     EXPECT_EQ(dummy.DefType(), DefType::轻甲);
 }
 
-TEST_F(SetUpTest, UnitsStartInTheirBandsOrAsHighAsTheirBarsLet) {
+TEST_F(SetUpTest, UnitsStartInTheirBands) {
     SetRoles({{.roleId = 5}, {.roleId = 6, .throwId = 1}, {.roleId = 7}, {.roleId = 9, .isHero = true}});
     Game().roleIds = {5, 6, 5, 6};
     battle->BattleBegin({.battleType = BattleType::挑战,
@@ -105,11 +105,8 @@ TEST_F(SetUpTest, UnitsStartInTheirBandsOrAsHighAsTheirBarsLet) {
             const float low = camp == Camp::我方 ? (ranged ? 0.25f : cy / 3) : cy + (ranged ? 2 * cy / 3 : cy / 3);
             const float high =
                 camp == Camp::我方 ? (ranged ? cy / 3 : 2 * cy / 3) : cy + (ranged ? 3 * cy / 4 : 2 * cy / 3);
-            const float bar = role->GetNode().At("Point/Blood").WorldPosition().y;
-            const float top = 2 * cy * (1 - Battle::barClearance);
-            EXPECT_GE(at.y, std::min(low, top - (bar - at.y))) << role->RoleId();
+            EXPECT_GE(at.y, low) << role->RoleId();
             EXPECT_LE(at.y, high) << role->RoleId();
-            EXPECT_LE(bar, top + 0.001f) << role->RoleId();
         }
     }
 }
@@ -127,6 +124,9 @@ TEST_F(SetUpTest, AGiantStandsWhollyOnTheField) {
             EXPECT_GE(box.min.x, -0.001f) << giant->Position().x;
             EXPECT_LE(box.max.x, width + 0.001f) << giant->Position().x;
         }
+        // Where it stands for the fight is where it was placed; only the figure is drawn beside it.
+        EXPECT_GE(giant->Position().x, 0);
+        EXPECT_LE(giant->Position().x, width);
     }
 }
 

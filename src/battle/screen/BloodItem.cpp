@@ -4,6 +4,7 @@
 #include "battle/units/BattleRole.h"
 #include "data/player/GameManager.h"
 #include "data/skills/BuffManager.h"
+#include "engine/Screen.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
 #include "framework/events/EventManager.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::string_view duelIcon = "决斗";
 constexpr float wideLevel = 35;
 constexpr float narrowLevel = 22;
+/// Design pixels at the top of the screen that a bar stays below: the battle's buttons and the bar's rows of icons.
+constexpr float topClearance = 200;
 
 }  // namespace
 
@@ -89,7 +92,9 @@ void BloodItem::RefreshColor() {
 
 void BloodItem::RefreshPosition() {
     const BattleRole& role = *_battleRole;
-    GetNode().SetWorldPosition(ScreenPoint(*role.fsm->bloodTransform));
+    // A unit high on the field keeps its bar, and the icons above it, clear of the battle's buttons.
+    const Vec2 point = ScreenPoint(*role.fsm->bloodTransform, {role.drawnShift, 0});
+    GetNode().SetWorldPosition({point.x, std::min(point.y, Screen::Get().Size().y - topClearance)});
     _hpSprite->fillAmount = role.maxHp > 0 ? Clamp01(ToFloat(role.hp) / ToFloat(role.maxHp)) : 0;
 }
 

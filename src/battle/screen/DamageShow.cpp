@@ -36,8 +36,9 @@ void DamageItemShow::Init() {
 void DamageItemShow::Show(BattleRole& role, int value, DamageShowType damageShowType) {
     _value->SetText(fmt::format("{}", value));
     _anchor = role.fsm->headerTransform;
+    _shift = {role.drawnShift, 0};
     if (!_anchor || role.IsDestroyed()) return;
-    GetNode().SetWorldPosition(ScreenPoint(*_anchor));
+    GetNode().SetWorldPosition(ScreenPoint(*_anchor, _shift));
     _currentTime = 0;
     const NumberStyle& style = numberStyles[Index(damageShowType)];
     _value->color = style.color;
@@ -58,7 +59,7 @@ void DamageItemShow::Step() {
         Events().Emit(EventText::DamageItemHide, this);
         return;
     }
-    GetNode().SetWorldPosition(ScreenPoint(*_anchor) + Vec2{0, _currentTime * risePerSecond});
+    GetNode().SetWorldPosition(ScreenPoint(*_anchor, _shift) + Vec2{0, _currentTime * risePerSecond});
     GetNode().opacity = Param::damageAnimtion - _currentTime;
 }
 

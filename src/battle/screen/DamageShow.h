@@ -21,6 +21,8 @@ public:
 private:
     Text* _value = nullptr;
     Ref<Node> _anchor;
+    /// How far the unit's figure is drawn beside its anchor.
+    Vec2 _shift{};
     float _currentTime = 0;
 };
 

@@ -55,6 +55,8 @@ public:
     /// Unique within a fight.
     int id = 0;
     Camp camp = Camp::我方;
+    /// How far its figure is drawn beside where it stands, in world units, to keep a wide one wholly on the field.
+    float drawnShift = 0;
     DistanceTable::Row positionDic;
     BattleFsm* fsm = nullptr;
 

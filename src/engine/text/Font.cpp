@@ -52,7 +52,7 @@ float Font::Advance(char32_t code) {
     if (isNew) {
         // Such a character would show as an empty box.
         if (code >= ' ' && !HasGlyph(code))
-            Log::Error("the font has no glyph for U+{:04X}", static_cast<unsigned>(code));
+            Log::Warning("the font has no glyph for U+{:04X}", static_cast<unsigned>(code));
         int advance = 0;
         TTF_GlyphMetrics32(_faces->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / measuringSize;

@@ -17,7 +17,7 @@ constexpr float middleHeight = 0.36f;
 /// Bold is the glyph struck twice, this many font sizes apart.
 constexpr float boldOffset = 0.04f;
 /// A colour brighter than this cannot be read on parchment without an outline.
-constexpr float paleBrightness = 0.58f;
+constexpr float paleBrightness = 0.55f;
 
 int WholePixels(float length) {
     return std::max(1, ToInt(length + 0.5f));
