@@ -58,4 +58,18 @@ done
 # Every role's model as the battle draws it, in Idle, Move, Atk and Skill: sheets/Models-1.png and on.
 cmake --build "$build" --target kelvarin-tests
 SDL_VIDEODRIVER=offscreen "$build/kelvarin-tests" --gtest_filter='ModelSheet.*' --gtest_brief=1 || status=1
+
+# Every window and dialog at its fullest in the three window sizes, as the screens test opens them: six shards of the
+# test at once write shots/screens/SIZE/, and each size becomes sheets/Screens-SIZE.png.
+shots=$build/shots/screens
+rm -rf "$shots"
+shards=6
+for ((shard = 0; shard < shards; ++shard)); do
+    KELVARIN_SHOTS=1 GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard SDL_VIDEODRIVER=offscreen \
+        "$build/kelvarin-tests" --gtest_filter='Screens/*' --gtest_brief=1 > /dev/null &
+done
+for ((shard = 0; shard < shards; ++shard)); do wait -n || status=1; done
+for size in 1080x1920 1080x2400 1200x1600; do
+    "$build/kelvarin-sheet" --size 360 --columns 8 -o "$sheets/Screens-$size.png" "$shots/$size" || status=1
+done
 exit $status

@@ -6,9 +6,11 @@
 #include "BuildSettings.h"
 #include "app/Components.h"
 #include "engine/MainLoop.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
+#include "engine/draw/Bitmap.h"
 #include "framework/Param.h"
 
 namespace kelvarin {
@@ -49,6 +51,7 @@ void Application::Start() {
 
 void Application::RunInWindow() {
     Display display = Display::Open("凯尔瓦林", _windowSize);
+    display.SetIcon(Bitmap::FromSvg(Resources::Get().LoadSprite("Textures/UI/WindowIcon").Svg(), {64, 64}));
     const auto started = std::chrono::steady_clock::now();
     const std::uint64_t firstFrame = Time::Frame();
     MainLoop(_engine, display).Run();

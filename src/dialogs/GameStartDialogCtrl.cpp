@@ -49,6 +49,7 @@ void GameStartDialogCtrl::Init() {
     _skillName = &Get<Text>("RoleContent/SkillBox/SkillOne/Text");
     _randomSkillImage = &Get<Image>("RoleContent/SkillBox/SkillTwo/Image/SkillImage");
     _randomSkillName = &Get<Text>("RoleContent/SkillBox/SkillTwo/Text");
+    _randomSkillUnknown = &At("RoleContent/SkillBox/SkillTwo/Image/Unknown");
     _textContent->SetActive(true);
     _roleContent->SetActive(false);
 
@@ -128,6 +129,7 @@ void GameStartDialogCtrl::RoleContentShow() {
 }
 
 void GameStartDialogCtrl::RefreshRandomSkill() {
+    _randomSkillUnknown->SetActive(_randomSkillId <= 0);
     if (_randomSkillId <= 0) return _randomSkillImage->GetNode().SetActive(false);
     _randomSkillImage->GetNode().SetActive(true);
     _randomSkillImage->SetSprite(Skills().GetSkillSprite(_randomSkillId));

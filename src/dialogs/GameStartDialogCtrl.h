@@ -46,6 +46,7 @@ private:
     Image* _skillImage = nullptr;
     Text* _skillName = nullptr;
     Image* _randomSkillImage = nullptr;
+    Node* _randomSkillUnknown = nullptr;
     Text* _randomSkillName = nullptr;
     /// Set by the skip button, and once the story is told.
     bool _isShip = false;

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "framework/events/EventManager.h"
@@ -64,6 +65,19 @@ protected:
             if (part.IsActiveInHierarchy() && IsControl(part)) controls.push_back(&part);
         });
         const Rect screen = Screen::Get().Bounds();
+        const auto coversScreen = [&](const Node& part) {
+            const Rect box = part.ScreenBounds();
+            return glm::all(glm::lessThanEqual(box.min, screen.min)) &&
+                   glm::all(glm::greaterThanEqual(box.max, screen.max));
+        };
+        // A picture that is missing would leave a plain box. Only a backdrop over the whole screen is one, or a line
+        // such as a caret.
+        window.Visit([&](Node& part) {
+            const auto* image = part.GetComponent<Image>();
+            if (!image || !part.IsActiveInHierarchy() || image->GetSprite() || image->color.a == 0) return;
+            const Vec2 size = part.ScreenBounds().Size();
+            if (!coversScreen(part) && std::min(size.x, size.y) >= 8) ADD_FAILURE() << part.Path() << " is a plain box";
+        });
         for (Node* control : controls) {
             // A backdrop that closes its window is touched beside the window, not at its centre.
             const Rect box = control->ScreenBounds();
@@ -176,9 +190,14 @@ const Window windows[] = {
     {"UI/Menu/Menu", "WindowLayer/Menu", [] { Settle([] { Scene::Get().Load("Scenes/Menu"); }); }},
     {"UI/Prompt/GameStartDialog", "PromptLayer/GameStartDialog",
      [] {
+         // A new game, past its story: the hero's points to spend.
          std::filesystem::remove(Saves().FileName());
          std::filesystem::remove(Saves().FileNameDist());
          Settle([] { Scene::Get().Load("Scenes/Main"); });
+         Drive::Tap("PromptLayer/GameStartDialog/Content/Button");
+         Drive::WaitUntil(5, [] { return Drive::Find("PromptLayer/GameStartDialog/Content/NextButton")->IsActive(); });
+         Drive::Tap("PromptLayer/GameStartDialog/Content/NextButton");
+         Drive::Wait(0.3f);
      }},
     {"UI/City/MapCanvas", "GameLayer/MapCanvas",
      [] {
@@ -232,7 +251,12 @@ const Window windows[] = {
     {"Platform/VideoCard", "VideoCard",
      [] { Settle([] { Instantiate("Prefabs/Platform/VideoCard", Canvas::Main()->GetNode()); }); }},
     {"UI/City/City", "WindowLayer/City", [] { InCity(1); }},
-    {"UI/City/BuildWindow", "WindowLayer/City/Window/BuildWindow", [] { Entry("建造"); }},
+    {"UI/City/BuildWindow", "WindowLayer/City/Window/BuildWindow",
+     [] {
+         // Everything is built: the list of what stands is the long one.
+         Entry("建造");
+         Drive::Tap("WindowLayer/City/Window/BuildWindow/Content/FlagBox/Flag2");
+     }},
     {"UI/City/ZhaomuWindow", "WindowLayer/City/Window/ZhaomuWindow", [] { Entry("招募"); }},
     {"UI/City/TansuoWindow", "WindowLayer/City/Window/TansuoWindow", [] { Entry("探索"); }},
     {"UI/City/TansuoWindow#EquipAutoSell", "WindowLayer/City/Window/TansuoWindow/Window/EquipAutoSell",
@@ -247,7 +271,12 @@ const Window windows[] = {
      }},
     {"UI/City/ShopWindow", "WindowLayer/City/Window/ShopWindow", [] { Entry("商店"); }},
     {"UI/City/MarketWindow", "WindowLayer/City/Window/MarketWindow", [] { Entry("市场"); }},
-    {"UI/City/RebornWindow", "WindowLayer/City/Window/RebornWindow", [] { Entry("复活"); }},
+    {"UI/City/RebornWindow", "WindowLayer/City/Window/RebornWindow",
+     [] {
+         for (Role* hero : Game().AllHeroes())
+             if (!hero->IsPlayer()) hero->isDie = true;
+         Entry("复活");
+     }},
     {"UI/City/ConvertWindow", "WindowLayer/City/Window/ConvertWindow", [] { Entry("转生"); }},
     {"UI/City/TransferWindow", "WindowLayer/City/Window/TransferWindow", [] { Entry("转职"); }},
     {"UI/City/ChallengeWindow", "WindowLayer/City/Window/ChallengeWindow", [] { Entry("挑战"); }},
@@ -411,7 +440,8 @@ TEST_P(ScreensTest, EveryWindowFitsAndCanBeTouched) {
         window.open();
         ExpectSound(window.path.empty() ? OpenList() : Drive::Visible(window.path));
         const Size2 size = Screen::Get().PixelSize();
-        if (std::getenv("SHOTS")) Shots::Save(fmt::format("screens/{}x{}", size.x, size.y), Plain(window.name));
+        if (std::getenv("KELVARIN_SHOTS"))
+            Shots::Save(fmt::format("screens/{}x{}", size.x, size.y), Plain(window.name));
     } catch (const Failure& failure) {
         ADD_FAILURE() << failure.what();
     }

@@ -1,5 +1,6 @@
 #include "sheet/Sheet.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <pugixml.hpp>
 
@@ -73,6 +74,17 @@ bool Mentions(std::string_view text, std::string_view word) {
     return text.find(word) != std::string_view::npos;
 }
 
+/// The PNG as large as fits into `box` with its proportions kept.
+Bitmap ReadPng(const std::filesystem::path& file, Size2 box) {
+    const Bitmap full(IMG_Load(file.c_str()));
+    const float scale = std::min(static_cast<float>(box.x) / static_cast<float>(full.Size().x),
+                                 static_cast<float>(box.y) / static_cast<float>(full.Size().y));
+    Bitmap fitted(glm::max(Size2(Vec2(full.Size()) * scale), 1));
+    if (SDL_SoftStretchLinear(&full.NativeSurface(), nullptr, &fitted.NativeSurface(), nullptr) != 0)
+        throw Failure("cannot scale {}: {}", file.string(), SDL_GetError());
+    return fitted;
+}
+
 }  // namespace
 
 std::vector<Picture> Recolour(std::span<const Picture> pictures, std::span<const Recolouring> recolourings) {
@@ -141,6 +153,7 @@ Bitmap DrawSheet(std::span<const Picture> pictures, const Layout& layout, TTF_Fo
 
         std::optional<Bitmap> raster;
         try {
+            if (!picture.png.empty()) raster = ReadPng(picture.png, {layout.size, layout.size});
             if (!picture.svg.empty()) raster = Bitmap::FromSvg(picture.svg, {layout.size, layout.size});
         } catch (const Failure&) {
             // Crossed out below; Misdrawn says why.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,10 +13,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace kelvarin::sheet {
 
-/// One picture of a contact sheet. An empty `svg` marks a file that could not be read; its cell is crossed out.
+/// One picture of a contact sheet: an SVG, or a PNG such as a screenshot. An empty `svg` and no `png` mark a file
+/// that could not be read; its cell is crossed out.
 struct Picture {
     std::string name;
     std::string svg;
+    std::filesystem::path png;
 };
 
 struct Layout {

@@ -3,6 +3,7 @@
 
 #include "BuildSettings.h"
 #include "sheet/Sheet.h"
+#include "support/TempFolder.h"
 
 namespace kelvarin::sheet {
 namespace {
@@ -91,6 +92,28 @@ TEST(SheetTest, DrawsEachPictureOnEachGroundAndCrossesOutOneThatIsMissing) {
     EXPECT_EQ(sheet.At(second.x + 20, second.y + 20), (Pixel{0xD8, 0x45, 0x3B, 255})) << "on the cross";
     EXPECT_EQ(sheet.At(second.x + 60, second.y + 20), (Pixel{0xD8, 0x45, 0x3B, 255}));
     EXPECT_EQ(sheet.At(second.x + 20, second.y + 5), (Pixel{0, 0, 255, 255}));
+}
+
+TEST(SheetTest, DrawsAScreenshotFittedIntoItsBox) {
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* font = TTF_OpenFont(std::string(BuildSettings::font).c_str(), 20);
+    ASSERT_NE(font, nullptr);
+    // A red picture twice as high as wide: in a 40 box it is 20 wide, centred.
+    Bitmap shot({100, 200});
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 100; ++x) shot.At(x, y) = {255, 0, 0, 255};
+    const TempFolder folder;
+    shot.SavePng(folder / "shot.png");
+    const Picture pictures[] = {{"shot", "", folder / "shot.png"}};
+
+    const Bitmap sheet = DrawSheet(pictures, {40, {Color::Rgb(0, 0, 255)}, 1}, font);
+    TTF_CloseFont(font);
+    TTF_Quit();
+
+    const Size2 box{16 + (112 - 40) / 2, 16};
+    EXPECT_EQ(sheet.At(box.x + 20, box.y + 20), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(sheet.At(box.x + 5, box.y + 20), (Pixel{0, 0, 255, 255})) << "beside the picture";
+    EXPECT_EQ(sheet.At(box.x + 35, box.y + 39), (Pixel{0, 0, 255, 255}));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ std::vector<std::pair<std::filesystem::path, std::string>> Collect(const std::ve
         }
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(input))
-            if (entry.is_regular_file() && entry.path().extension() == ".svg") found.push_back(entry.path());
+            if (entry.is_regular_file() && (entry.path().extension() == ".svg" || entry.path().extension() == ".png"))
+                found.push_back(entry.path());
         std::sort(found.begin(), found.end());
         for (const std::filesystem::path& file : found)
             files.emplace_back(file, std::filesystem::relative(file, input).replace_extension().string());
@@ -83,9 +84,11 @@ int Main(int argc, char** argv) {
     std::vector<std::string> palettes;
     std::string font(BuildSettings::font);
     Layout layout;
-    CLI::App parser("Draws SVG pictures on one PNG, each with its name below it, as the game would rasterise them.",
-                    "kelvarin-sheet");
-    parser.add_option("FILES", inputs, "SVG files, or folders to take every SVG below")->required();
+    CLI::App parser(
+        "Draws SVG pictures, as the game would rasterise them, and PNG pictures on one PNG, each with its name below "
+        "it.",
+        "kelvarin-sheet");
+    parser.add_option("FILES", inputs, "SVG or PNG files, or folders to take every SVG and PNG below")->required();
     parser.add_option("-o,--out", output, "The PNG to write")->required()->type_name("PNG");
     parser.add_option("--size", layout.size, "Each picture fits into a square this many pixels wide")
         ->capture_default_str()
@@ -113,7 +116,11 @@ int Main(int argc, char** argv) {
     std::vector<Picture> pictures;
     int faults = 0;
     for (const auto& [file, name] : Collect(inputs)) {
-        Picture& picture = pictures.emplace_back(Picture{name, {}});
+        Picture& picture = pictures.emplace_back(Picture{name, {}, {}});
+        if (file.extension() == ".png") {
+            picture.png = file;
+            continue;
+        }
         try {
             picture.svg = reader.Read(file);
         } catch (const std::exception& failure) {
@@ -126,7 +133,7 @@ int Main(int argc, char** argv) {
             ++faults;
         }
     }
-    if (pictures.empty()) throw Failure("there is no SVG file in {}", inputs.front().string());
+    if (pictures.empty()) throw Failure("there is no SVG or PNG file in {}", inputs.front().string());
     if (!palettes.empty()) {
         std::vector<Recolouring> recolourings;
         for (const std::string& palette : palettes) recolourings.push_back(ParseRecolouring(palette));

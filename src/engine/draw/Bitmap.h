@@ -35,6 +35,7 @@ public:
     const Pixel& At(int x, int y) const { return _pixels[y * _stride + x]; }
 
     void SavePng(const std::filesystem::path& file) const;
+    SDL_Surface& NativeSurface() const { return *_surface; }
 
 private:
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> _surface;

@@ -4,6 +4,7 @@
 
 #include "engine/Screen.h"
 #include "engine/core/Failure.h"
+#include "engine/draw/Bitmap.h"
 
 namespace kelvarin {
 
@@ -45,6 +46,10 @@ Display::VideoSystem::~VideoSystem() {
 
 Display Display::Open(const std::string& title, std::optional<Size2> size) {
     return {title, size, true};
+}
+
+void Display::SetIcon(const Bitmap& icon) {
+    SDL_SetWindowIcon(_window.get(), &icon.NativeSurface());
 }
 
 Display Display::Offscreen(Size2 size) {

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace kelvarin {
 
+class Bitmap;
+
 /// The game's window.
 class Display {
 public:
@@ -25,6 +27,9 @@ public:
     Vec2 PixelDensity() const;
 
     SDL_Renderer& NativeRenderer() const { return *_renderer; }
+
+    /// The picture that the desktop shows for the window.
+    void SetIcon(const Bitmap& icon);
 
 private:
     struct VideoSystem {
