@@ -25,7 +25,9 @@ function(kelvarin_layer name)
     target_include_directories(${name} PUBLIC ${exported})
 endfunction()
 
+# Every executable reads the assets, the generated ones too.
 function(kelvarin_executable name)
     add_executable(${name} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common)
+    add_dependencies(${name} generated-assets)
 endfunction()

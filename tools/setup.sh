@@ -8,12 +8,12 @@ game_packages=(
     g++ cmake ninja-build ccache mold pkg-config ca-certificates
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libcurl4-openssl-dev
     nlohmann-json3-dev libpugixml-dev libfmt-dev libglm-dev libtsl-ordered-map-dev libcli11-dev
-    fonts-lxgw-wenkai
+    fonts-lxgw-wenkai python3
 )
 test_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang-format openssl
-    xvfb xdotool x11-apps python3
+    xvfb xdotool x11-apps
 )
 
 case "${1:-}" in

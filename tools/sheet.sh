@@ -20,8 +20,10 @@ sheets=$build/sheets
 card="#FFF8E7"
 buttons="$card,#6DBE45,#4C8FDB,#F2A93B"
 status=0
-sheet() {  # NAME SIZE GROUNDS FOLDER
-    "$build/kelvarin-sheet" --assets assets --size "$2" --grounds "$3" -o "$sheets/$1-$2.png" "assets/$4" || status=1
+sheet() {  # NAME SIZE GROUNDS FOLDER, of assets/ or of what the build made (the portraits and the maps)
+    local folder=assets/$4
+    [[ -d $folder ]] || folder=$build/generated/$4
+    "$build/kelvarin-sheet" --assets assets --size "$2" --grounds "$3" -o "$sheets/$1-$2.png" "$folder" || status=1
 }
 for size in 48 96; do
     sheet UI $size "$buttons" Textures/UI

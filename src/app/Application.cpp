@@ -19,7 +19,7 @@ namespace {
 
 EngineConfig MakeConfig(const Options& options, const std::filesystem::path& extraAssets) {
     EngineConfig config{
-        .assetFolders = {System::ExecutableFolder() / "assets"},
+        .assetFolders = Application::AssetFolders(),
         .font = BuildSettings::font,
         .dataFolder = options.dataFolder.empty() ? System::PreferenceFolder("Kelvarin") : options.dataFolder,
         .drawingLayers = {"Default", "SkillLow", "Role", "SkillHeight"},
@@ -34,6 +34,10 @@ Platform::Server ChooseServer(const Options& options) {
 }
 
 }  // namespace
+
+std::vector<std::filesystem::path> Application::AssetFolders() {
+    return {System::ExecutableFolder() / "assets", System::ExecutableFolder() / "generated"};
+}
 
 Application::Application(const Options& options, const std::filesystem::path& extraAssets)
     : _windowSize(options.size),

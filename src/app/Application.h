@@ -14,6 +14,10 @@ public:
     /// The files of `extraAssets`, if it is given, hide the game's own.
     explicit Application(const Options& options, const std::filesystem::path& extraAssets = {});
 
+    /// The game's own asset folders beside the executable, in the order in which a file is looked for: assets/, then
+    /// generated/, which the build makes from what assets/ holds.
+    static std::vector<std::filesystem::path> AssetFolders();
+
     /// Loads the first scene. Broken content throws.
     void Start();
 
