@@ -15,7 +15,7 @@ import math
 import random
 
 from worldmap import (HEIGHT, INK, WIDTH, arguments, fmt, lake_walls, mountain_walls, near_line, path_through, place,
-                      px, tuft, write_map)
+                      px, tufts, write_map)
 
 NAME = "武林界"
 
@@ -129,13 +129,7 @@ def ground(rng):
         parts.append(f'<ellipse fill="{colour}" fill-opacity=".7" cx="{fmt(cx)}" cy="{fmt(cy)}" '
                      f'rx="{fmt(rng.uniform(50, 120))}" ry="{fmt(rng.uniform(18, 40))}"/>')
     # Tufts of grass.
-    for _ in range(360):
-        x, y = rng.uniform(-7.8, 7.8), rng.uniform(-9.9, 9.9)
-        if any(near_line((x, y), road, ROAD_WIDTH / 2 + 0.05) for road in ROADS) or near_water((x, y), 0.1):
-            continue
-        cx, cy = px((x, y))
-        colour = rng.choice(["#8DB872", "#7EAA66", "#9CC47E"])
-        parts.append(tuft(cx, cy, colour))
+    parts += tufts(rng, 360, ["#8DB872", "#7EAA66", "#9CC47E"], ROADS, ROAD_WIDTH, lambda point: near_water(point, 0.1))
     # Pale flowers in the south, and the first wisps of mist towards the peaks.
     for _ in range(60):
         x, y = rng.uniform(-7.6, 7.6), rng.uniform(-9.6, 2.0)

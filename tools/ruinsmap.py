@@ -13,7 +13,7 @@ Positions are world units from the centre of the map, y up; a picture pixel is a
 import math
 import random
 
-from worldmap import HEIGHT, INK, WIDTH, arguments, fmt, near_line, path_through, px, tuft, write_map
+from worldmap import HEIGHT, INK, WIDTH, arguments, fmt, near_line, path_through, px, tufts, write_map
 
 NAME = "末日界"
 
@@ -175,13 +175,7 @@ def ground(rng):
             parts.append(f'<path fill="#9AA0A6" d="M{fmt(cx - w / 2)} {fmt(cy)}l{fmt(w * 0.2)} {fmt(-h)}'
                          f'h{fmt(w * 0.8)}l{fmt(-w * 0.2)} {fmt(h)}Z"/>')
     # Tufts of sickly weeds and scattered rubble.
-    for _ in range(260):
-        x, y = rng.uniform(-7.8, 7.8), rng.uniform(-9.9, 9.9)
-        if any(near_line((x, y), road, ROAD_WIDTH / 2 + 0.05) for road in ROADS) or in_pool((x, y), 0.1):
-            continue
-        cx, cy = px((x, y))
-        colour = rng.choice(["#8DAA4A", "#7E9644", "#A0B85A"])
-        parts.append(tuft(cx, cy, colour))
+    parts += tufts(rng, 260, ["#8DAA4A", "#7E9644", "#A0B85A"], ROADS, ROAD_WIDTH, lambda point: in_pool(point, 0.1))
     for _ in range(90):
         x, y = rng.uniform(-7.6, 7.6), rng.uniform(-9.8, 9.8)
         if in_pool((x, y), 0.1):

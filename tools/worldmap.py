@@ -107,6 +107,18 @@ def tuft(cx, cy, colour):
             'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
 
 
+def tufts(rng, count, colours, roads, road_width, blocked):
+    """Tufts scattered over the whole land, in one of the colours, none on a road or where `blocked(point)` holds."""
+    parts = []
+    for _ in range(count):
+        x, y = rng.uniform(-7.8, 7.8), rng.uniform(-9.9, 9.9)
+        if any(near_line((x, y), road, road_width / 2 + 0.05) for road in roads) or blocked((x, y)):
+            continue
+        cx, cy = px((x, y))
+        parts.append(tuft(cx, cy, rng.choice(colours)))
+    return parts
+
+
 def path_through(points):
     """A smooth path through the points, in picture pixels."""
     p = [px(q) for q in points]
