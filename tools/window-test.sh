@@ -31,105 +31,7 @@ for tool in xdotool xwd; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (tools/setup.sh tests installs it)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-shots=${shots:-$work/shots}
-mkdir -p "$shots"
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    echo "--- the game's log:" >&2
-    cat "$work/log" >&2 || true
-    exit 1
-}
-
-# Waits up to SECONDS for COMMAND to succeed, and fails with WHAT otherwise.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 10))
-    until "$@" >/dev/null 2>&1; do
-        ((--tries > 0)) || fail "$what did not happen within $seconds s"
-        sleep 0.1
-    done
-}
-
-logged() { grep -qF -- "$1" "$work/log"; }
-
-# Moves the mouse to a point given in design pixels from the top left, as the game lays out its 1080 wide portrait
-# screen in the window: scaled to fit and centred.
-move_design() {
-    local x=$1 y=$2 width height
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-    width=$WIDTH
-    height=$HEIGHT
-    read -r px py < <(awk -v x="$x" -v y="$y" -v w="$width" -v h="$height" 'BEGIN {
-        s = w / 1080 < h / 1920 ? w / 1080 : h / 1920
-        tall = int(h / s + 0.5); if (tall < 1920) tall = 1920; if (tall > 2640) tall = 2640
-        printf "%d %d\n", int((w - 1080 * s) / 2 + 0.5) + x * s, int((h - tall * s) / 2 + 0.5) + y * s }')
-    xdotool mousemove --window "$window" "$px" "$py"
-}
-
-click_design() {
-    move_design "$1" "$2"
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.3
-}
-
-# Holds the button down from one point to another for SECONDS, as a finger steers the hero.
-drag_design() {
-    move_design "$1" "$2"
-    xdotool mousedown 1
-    for step in 1 2 3 4 5; do
-        move_design "$(($1 + ($3 - $1) * step / 5))" "$(($2 + ($4 - $2) * step / 5))"
-        sleep 0.02
-    done
-    sleep "$5"
-    xdotool mouseup 1
-}
-
-# Where each control stands, as the scenario runner finds them when it plays the same steps: `click PATH`.
-declare -A places
-click() {
-    [[ -n ${places[$1]:-} ]] || fail "no place is known for $1"
-    # shellcheck disable=SC2086
-    click_design ${places[$1]}
-}
-
-# Whether the save file holds this: a Python expression over `save`, such as 'save["builts"] == [1]'.
-saved() {
-    python3 - "$work/data/PAVKO.kx" "$1" <<'PYTHON'
-import json, sys
-save = json.load(open(sys.argv[1], encoding="utf-8"))
-sys.exit(0 if eval(sys.argv[2]) else 1)
-PYTHON
-}
-
-# Writes NAME.xwd of the whole screen, and NAME.png beside it when Python is there to turn it into one.
-screenshot() {
-    xwd -root -silent -out "$shots/$1.xwd"
-    command -v python3 >/dev/null || return 0
-    python3 - "$shots/$1.xwd" "$shots/$1.png" <<'PYTHON'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-header = struct.unpack(">25I", data[:100])
-size, width, height, bpl, colours = header[0], header[4], header[5], header[12], header[19]
-pixels = data[size + colours * 12:]
-rows = b"".join(b"\0" + b"".join(bytes((p[2], p[1], p[0])) for p in
-        (pixels[y * bpl + x * 4:y * bpl + x * 4 + 4] for x in range(width))) for y in range(height))
-chunk = lambda kind, body: struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-open(sys.argv[2], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-        + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
-PYTHON
-}
+source "$root/tools/window-lib.sh"
 
 # A server that takes every connection and never answers.
 if [[ -z $server ]]; then
@@ -142,17 +44,8 @@ if [[ -z $server ]]; then
     server=http://127.0.0.1:$(cat "$work/port")
 fi
 
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 "the X server's start" test -s "$work/display"
-export DISPLAY=:$(cat "$work/display")
-
-SDL_VIDEODRIVER=x11 "$build/kelvarin" --data-dir "$work/data" --size 540x960 --server "$server" >"$work/log" 2>&1 &
-game=$!
-pids+=("$game")
-wait_for 20 "the game's window" xdotool search --pid "$game" --name .
-window=$(xdotool search --pid "$game" --name . | head -1)
-
+start_x
+start_game
 wait_for 20 "the title screen" logged "the title screen is open"
 sleep 1
 screenshot title
@@ -161,25 +54,9 @@ if [[ ! -e $build/assets/Scenes/Main.xml ]]; then
     click_design 540 1392  # 进入游戏, the first of the title's buttons when there is no save
     wait_for 5 "entering the game" logged "the title screen leads into the game"
 else
-    while read -r _ path x y; do places[$path]="$x $y"; done < <("$build/kelvarin-scenario" \
-        "$root/tests/window/first-minutes.scenario" || fail "the runner could not find the controls")
+    learn_places
 
-    # The new game: the story, fast, then the hero's five points.
-    click WindowLayer/Menu/Buttons/EnterGame
-    wait_for 5 "entering the game" logged "the title screen leads into the game"
-    sleep 3
-    screenshot story
-    click PromptLayer/GameStartDialog/Content/Button
-    sleep 4
-    click PromptLayer/GameStartDialog/Content/NextButton
-    for attribute in Liliang Liliang Minjie Zhili Zhili; do
-        click "PromptLayer/GameStartDialog/RoleContent/AttrBox/$attribute/IconAdd"
-    done
-    screenshot hero
-    click PromptLayer/GameStartDialog/RoleContent/Btn
-    sleep 0.5
-    click PromptLayer/ConfirmDialog/Content/Yes
-    wait_for 5 "the new game's save" test -s "$work/data/PAVKO.kx"
+    begin_new_game
     saved 'save["playerAttrs"][0]["playerAttr"]["liliang"] == 2' || fail "the points were not spent as clicked"
 
     # A walk up the road into the camp, and its first building.

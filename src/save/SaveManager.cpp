@@ -108,7 +108,12 @@ Save SaveManager::GetSave(bool savePlayerPosition) const {
 }
 
 bool SaveManager::Save(bool savePlayerPosition) {
-    return Write(GetSave(savePlayerPosition));
+    const bool written = Write(GetSave(savePlayerPosition));
+    // The player hears once that progress is not being kept, and again only after a save has gone through meanwhile.
+    if (!written && !std::exchange(_toldOfFailure, true))
+        Messenger::Get().Dialog("无法存档：存档文件夹已满或不能写入。\n\n在腾出空间之前，\n之后的进度不会被保存。");
+    if (written) _toldOfFailure = false;
+    return written;
 }
 
 std::optional<Save> SaveManager::Load() {

@@ -25,7 +25,7 @@ public:
     /// The live state, less the equipment that nothing refers to, which is dropped. Without `savePlayerPosition` the
     /// hero stays where the file has him.
     kelvarin::Save GetSave(bool savePlayerPosition) const;
-    /// Says whether it was written.
+    /// Says whether it was written. The first failure after a success tells the player.
     bool Save(bool savePlayerPosition);
 
     /// Makes the save, or failing that the backup, the live state, and returns it.
@@ -68,6 +68,8 @@ private:
 
     /// Unreadable files that could not be renamed yet. They are not written over until they can.
     std::set<std::filesystem::path> _toSetAside;
+    /// Since the last save that failed; cleared by one that went through.
+    bool _toldOfFailure = false;
 };
 
 inline SaveManager& Saves() {

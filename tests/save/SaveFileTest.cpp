@@ -114,6 +114,25 @@ TEST_F(SaveFileTest, WhatIsNoProperFileFallsBackToTheBackup) {
     }
 }
 
+TEST_F(SaveFileTest, ThePlayerHearsOnceThatSavesFailUntilOneGoesThroughAgain) {
+    EXPECT_TRUE(SaveWith(1));
+    // A folder where the new text would be written first: no write can go through.
+    const fs::path blocked = file.string() + ".tmp";
+    fs::create_directory(blocked);
+    EXPECT_FALSE(SaveWith(2));
+    EXPECT_FALSE(SaveWith(3));
+    EXPECT_THAT(heard.Take(), ElementsAre(HasSubstr("dialog: 无法存档")));
+    EXPECT_EQ(MoneyIn(file), 1);
+
+    fs::remove(blocked);
+    EXPECT_TRUE(SaveWith(4));
+    EXPECT_THAT(heard.Take(), IsEmpty());
+    fs::create_directory(blocked);
+    EXPECT_FALSE(SaveWith(5));
+    EXPECT_THAT(heard.Take(), ElementsAre(HasSubstr("dialog: 无法存档")));
+    EXPECT_EQ(MoneyIn(file), 4);
+}
+
 TEST_F(SaveFileTest, TwoUnreadableFilesAreKeptAndThePlayerIsTold) {
     for (const std::string round : {"1", "2"}) {
         Put(file, "save " + round);
