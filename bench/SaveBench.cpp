@@ -1,24 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/Application.h"
-#include "save/SaveManager.h"
-#include "support/Games.h"
-#include "support/TempFolder.h"
+#include "LateGame.h"
 
 namespace kelvarin {
 namespace {
-
-/// A late game with 200 entries in its inventory, saved once.
-struct LateGame {
-    TempFolder dataFolder;
-    Application application{{.dataFolder = dataFolder.Path(), .seed = 1}, Games::TestTables()};
-
-    LateGame() {
-        Games::StartRules();
-        Games::BeginLate();
-        Saves().Save(true);
-    }
-};
 
 /// All of a save but the disk.
 void SaveLateGame(benchmark::State& state) {

@@ -76,6 +76,11 @@ Size2 Display::PixelSize() const {
     return size;
 }
 
+std::string Display::DriverName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(_renderer.get(), &info) == 0 ? info.name : "unknown";
+}
+
 Vec2 Display::PixelDensity() const {
     Size2 size{};
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);

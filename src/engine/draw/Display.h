@@ -27,6 +27,8 @@ public:
     Vec2 PixelDensity() const;
 
     SDL_Renderer& NativeRenderer() const { return *_renderer; }
+    /// The name of what SDL draws with, such as "opengl" or "software".
+    std::string DriverName() const;
 
     /// The picture that the desktop shows for the window.
     void SetIcon(const Bitmap& icon);

@@ -33,6 +33,11 @@ void Renderer::Draw() {
     SDL_RenderPresent(&_display.NativeRenderer());
 }
 
+void Renderer::Draw(const DrawList& list) {
+    Submit(list);
+    SDL_RenderPresent(&_display.NativeRenderer());
+}
+
 Bitmap Renderer::Capture() {
     Prepare();
     Submit();
@@ -108,13 +113,14 @@ void Renderer::PaintCanvas(Painter& painter, const Node& node, const Affine& par
     painter.SetClip(outerClip);
 }
 
-void Renderer::Submit() {
+void Renderer::Submit(const DrawList& list) {
     SDL_Renderer* renderer = &_display.NativeRenderer();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
     SDL_RenderClear(renderer);
 
-    for (const DrawList::Batch& batch : _list.batches) {
+    _drawCalls = 0;
+    for (const DrawList::Batch& batch : list.batches) {
         const size_t indexCount = batch.vertexCount / 4 * 6;
         while (_indices.size() < indexCount) {
             const int first = static_cast<int>(_indices.size() / 6 * 4);
@@ -125,12 +131,13 @@ void Renderer::Submit() {
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer, &clip);
 
-        const DrawList::Vertex& vertex = _list.vertices[batch.firstVertex];
+        const DrawList::Vertex& vertex = list.vertices[batch.firstVertex];
         constexpr int stride = sizeof(DrawList::Vertex);
         SDL_RenderGeometryRaw(renderer, batch.texture, &vertex.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&vertex.color), stride, &vertex.uv.x, stride,
                               static_cast<int>(batch.vertexCount), _indices.data(), static_cast<int>(indexCount),
                               sizeof(int));
+        ++_drawCalls;
     }
 }
 

@@ -14,13 +14,17 @@ public:
 
     /// Prepares, submits and shows one frame.
     void Draw();
+    /// Shows a list made elsewhere in the place of the scene's.
+    void Draw(const DrawList& list);
     /// The frame as it would be shown.
     Bitmap Capture();
 
     /// Walks the scene and builds the frame's vertex lists.
     const DrawList& Prepare();
     /// Hands the prepared frame to the graphics driver, one call for each batch.
-    void Submit();
+    void Submit() { Submit(_list); }
+    /// The calls to the driver that the last frame submitted took.
+    int DrawCalls() const { return _drawCalls; }
 
     /// For when the driver has lost its textures.
     void ForgetTextures() { _atlas.Clear(); }
@@ -42,6 +46,7 @@ private:
     void PaintWorld(Painter& painter);
     void CollectWorld(const Node& node, const Affine& parent, float opacity);
     void PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint);
+    void Submit(const DrawList& list);
 
     Display& _display;
     Atlas _atlas;
@@ -50,6 +55,7 @@ private:
     std::vector<int> _indices;
     std::vector<WorldItem> _worldItems;
     std::vector<WorldOrder> _worldOrder;
+    int _drawCalls = 0;
 };
 
 }  // namespace kelvarin

@@ -96,6 +96,21 @@ TEST_F(RendererTest, AClipCutsOffItsChildrenAndNothingElse) {
     EXPECT_THAT(At(150, 0), IsColor(0, 0, 255));
 }
 
+TEST_F(RendererTest, EachBatchIsOneDrawCallAndAListMadeElsewhereIsDrawnAsItIs) {
+    MakeUi(R"(<Node>
+        <Node clip="true" width="100" height="100"><Image color="lime" width="400" height="400"/></Node>
+        <Image color="blue" x="150" width="20" height="20"/></Node>)");
+    Shoot();
+    // The world's background, the clipped box and the box after the clip.
+    EXPECT_EQ(renderer.DrawCalls(), 3);
+
+    DrawList list = renderer.Prepare();
+    list.batches.resize(1);
+    list.batches.push_back({list.batches[0].texture, {}, 0, 4});
+    renderer.Draw(list);
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
 TEST_F(RendererTest, TextIsAlignedInItsBoxAndBoldAndOutlineAddInk) {
     const auto inkOf = [&](std::string_view attributes) {
         Node& text = MakeUi(fmt::format(

@@ -1,0 +1,23 @@
+#include "Drawing.h"
+
+#include <map>
+
+namespace kelvarin {
+
+DrawList ByTexture(const DrawList& frame, Size2 pixels) {
+    std::map<SDL_Texture*, std::vector<DrawList::Vertex>> quads;
+    for (const DrawList::Batch& batch : frame.batches) {
+        if (batch.clip.IsEmpty()) continue;
+        const auto first = frame.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
+        quads[batch.texture].insert(quads[batch.texture].end(), first,
+                                    first + static_cast<std::ptrdiff_t>(batch.vertexCount));
+    }
+    DrawList floor;
+    for (const auto& [texture, vertices] : quads) {
+        floor.batches.push_back({texture, {{0, 0}, Vec2(pixels)}, floor.vertices.size(), vertices.size()});
+        floor.vertices.insert(floor.vertices.end(), vertices.begin(), vertices.end());
+    }
+    return floor;
+}
+
+}  // namespace kelvarin
