@@ -87,6 +87,9 @@ std::string Screens() {
 bool OnMap() {
     const Node* map = Drive::Find("GameLayer/MapCanvas");
     if (!map || !map->IsActiveInHierarchy()) return false;
+    // A fight or an exploration takes the map's place on its layer.
+    for (const auto& other : map->Parent()->Children())
+        if (other.get() != map && other->IsActive()) return false;
     // Only what can be touched counts: a toast that fades out covers nothing.
     const auto covers = [](const Node* control) {
         return !control->IsWithin(*Drive::Find("GameLayer")) && !control->IsWithin(*Drive::Find("JoyStickLayer"));
