@@ -1,0 +1,109 @@
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include <CLI/CLI.hpp>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "monkey/Monkey.h"
+#include "support/TempFolder.h"
+
+namespace kelvarin {
+namespace {
+
+constexpr int reportedExitCode = Monkey::restartExitCode + 1;
+
+/// Plays the monkey, each life of the game in a process of its own: nothing but the data folder survives a restart,
+/// and even a crash is reported with the inputs that led to it.
+class Troop {
+public:
+    Troop(MonkeyStart start, std::uint32_t seed, std::uint64_t inputs, bool verbose) : _start(start) {
+        void* shared = mmap(nullptr, sizeof(MonkeyProgress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) throw Failure("cannot share memory: {}", std::strerror(errno));
+        _progress = new (shared) MonkeyProgress{.seed = seed, .wanted = inputs, .verbose = verbose};
+    }
+
+    bool Run() {
+        for (;;) {
+            const pid_t life = fork();
+            if (life == 0) std::exit(Live());
+            int status = 0;
+            if (life < 0 || waitpid(life, &status, 0) < 0)
+                throw Failure("cannot run the game: {}", std::strerror(errno));
+
+            if (WIFSIGNALED(status)) return Fail(fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
+            const int code = WEXITSTATUS(status);
+            if (code == EXIT_SUCCESS) return true;
+            if (code == reportedExitCode) return false;
+            if (code != Monkey::restartExitCode) return Fail(fmt::format("the game exited with {}", code));
+        }
+    }
+
+    const MonkeyProgress& Progress() const { return *_progress; }
+
+private:
+    int Live() {
+        std::optional<Monkey> monkey;
+        try {
+            monkey.emplace(_dataFolder.Path(), _start, *_progress);
+            monkey->Play();
+            return EXIT_SUCCESS;
+        } catch (const std::exception& failure) {
+            Fail(failure.what());
+            if (monkey) fmt::print(stderr, "the last inputs:\n  {}\n", monkey->History());
+            return reportedExitCode;
+        }
+    }
+
+    bool Fail(std::string_view finding) const {
+        fmt::print(stderr, "kelvarin-monkey --seed {}: at input {} in life {}: {}\n", _progress->seed,
+                   _progress->inputs, _progress->life, finding);
+        return false;
+    }
+
+    MonkeyStart _start;
+    TempFolder _dataFolder;
+    MonkeyProgress* _progress = nullptr;
+};
+
+int Main(int argc, char** argv) {
+    std::uint32_t seed = 1;
+    std::uint64_t inputs = 1000;
+    MonkeyStart start = MonkeyStart::New;
+    CLI::App parser("Taps, holds, drags and types at random over the game, and fails on what goes wrong.",
+                    "kelvarin-monkey");
+    parser.add_option("--seed", seed, "The monkey's and the game's random seed");
+    parser.add_option("--inputs", inputs, "How many inputs to make");
+    parser.add_option("--save", start, "Begin a new game, or from the mid-game or the late save")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, MonkeyStart>{
+            {"new", MonkeyStart::New}, {"mid", MonkeyStart::Mid}, {"late", MonkeyStart::Late}}));
+    bool verbose = false;
+    parser.add_flag("--verbose", verbose, "Print each input with the screens that it is made on");
+    CLI11_PARSE(parser, argc, argv);
+
+    // The device is in UTC+8, as the scenarios' is by default, so that a seed plays the same everywhere.
+    setenv("TZ", "<+08>-8", 1);
+    tzset();
+    const auto began = std::chrono::steady_clock::now();
+    Troop troop(start, seed, inputs, verbose);
+    const bool passed = troop.Run();
+    const MonkeyProgress& progress = troop.Progress();
+    fmt::print("kelvarin-monkey --seed {}: {} inputs in {:.0f} s over {} lives, {} saves checked, {} ways back\n", seed,
+               progress.inputs, std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count(),
+               progress.life + 1, progress.saveChecks, progress.escapes);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace kelvarin
+
+int main(int argc, char** argv) {
+    try {
+        return kelvarin::Main(argc, argv);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "kelvarin-monkey: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
