@@ -177,7 +177,8 @@ TEST_F(MenuTest, ThePortraitsChangeEveryFiveSecondsToRowsOfTheRoleTable) {
     ASSERT_GE(changes.size(), 3);
     for (size_t i = 1; i < changes.size(); ++i) {
         const int apart = changes[i] - changes[i - 1];
-        EXPECT_NEAR(apart, (apart + period / 2) / period * period, 1) << apart;
+        const int periods = (apart + period / 2) / period;
+        EXPECT_NEAR(apart, periods * period, 1) << apart;
         EXPECT_GE(apart, period - 1);
     }
 }

@@ -49,7 +49,7 @@ TEST_F(GameUtilsTest, TheGameClockIsTheDevicesWallClockAndDatesAreInUtc8) {
     };
     for (const auto& c : cases) {
         const TimeZone local(c.zone);
-        EXPECT_EQ(GameUtils::Time(), unixTime + c.hoursAhead * 3600) << c.zone;
+        EXPECT_EQ(GameUtils::Time(), unixTime + std::int64_t{c.hoursAhead} * 3600) << c.zone;
         EXPECT_EQ(ClockDate() + " " + ClockTime(), c.wallClock);
         EXPECT_EQ(Date(1767283199), "2026/01/01 23:59:59");
         EXPECT_EQ(YmdString(1767283200), "2026/01/02");
