@@ -12,7 +12,7 @@ game_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
-    clang-format openssl
+    clang-format clang-tidy openssl
     xvfb xdotool x11-apps
 )
 

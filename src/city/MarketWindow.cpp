@@ -28,7 +28,9 @@ void MarketPage::Init() {
     _tiekuangText = &Get<Text>("Tiekuang/Text");
     for (const auto& [row, type] : rows)
         for (const auto& [button, amount] : amounts)
-            Get<Button>(fmt::format("{}/{}", row, button)).onClick.Add([this, type, amount] { Trade(type, amount); });
+            Get<Button>(fmt::format("{}/{}", row, button)).onClick.Add([this, type = type, amount = amount] {
+                Trade(type, amount);
+            });
 }
 
 void MarketPage::Update() {

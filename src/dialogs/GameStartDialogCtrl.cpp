@@ -60,9 +60,9 @@ void GameStartDialogCtrl::Init() {
     for (const auto& [name, type] : attributes) {
         const std::string box = fmt::format("RoleContent/AttrBox/{}/", name);
         AddButtonListener(box + "Image",
-                          [type] { Dialogs().Dialog(Roles().AddPointText(Param::defaultPlayerRoleId, type)); });
-        AddButtonListener(box + "IconAdd", [this, type] { AddPoint(type); });
-        AddButtonListener(box + "IconSub", [this, type] { SubPoint(type); });
+                          [type = type] { Dialogs().Dialog(Roles().AddPointText(Param::defaultPlayerRoleId, type)); });
+        AddButtonListener(box + "IconAdd", [this, type = type] { AddPoint(type); });
+        AddButtonListener(box + "IconSub", [this, type = type] { SubPoint(type); });
     }
     AddButtonListener("RoleContent/SkillBox/SkillOne/Image", [this] { Dialogs().SkillDialog(_skillId); });
     AddButtonListener("RoleContent/SkillBox/SkillTwo/Image", [this] {

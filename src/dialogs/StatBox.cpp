@@ -5,7 +5,7 @@
 
 namespace kelvarin {
 
-void StatBox::Bind(UICtrl& owner, std::string_view box, std::function<int()> roleId) {
+void StatBox::Bind(UICtrl& owner, std::string_view box, const std::function<int()>& roleId) {
     const auto row = [&](std::string_view name, std::string_view part = {}) {
         return part.empty() ? fmt::format("{}/{}", box, name) : fmt::format("{}/{}/{}", box, name, part);
     };

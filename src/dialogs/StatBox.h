@@ -20,7 +20,7 @@ struct StatBox {
     Text* atkRange = nullptr;
 
     /// `roleId` says, at the time of a tap, whose types the two type icons explain.
-    void Bind(UICtrl& owner, std::string_view box, std::function<int()> roleId);
+    void Bind(UICtrl& owner, std::string_view box, const std::function<int()>& roleId);
     void ShowTypes(int roleId) const;
 
 private:

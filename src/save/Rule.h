@@ -19,20 +19,22 @@ struct Rule {
     bool mayBeAbsent = false;
     size_t longest = 1000;
 
-    /// 0 or less stands for nothing, and passes.
-    constexpr Rule OrNone() const { return With(&Rule::zeroIsNone, true); }
-    constexpr Rule Distinct() const { return With(&Rule::distinct, true); }
-    /// A member that is missing or null leaves the field as a new record has it.
-    constexpr Rule MayBeAbsent() const { return With(&Rule::mayBeAbsent, true); }
-    constexpr Rule AtMost(size_t entries) const { return With(&Rule::longest, entries); }
-
 private:
+    // Comes before its callers: clang will not call a member template in a constant expression above its definition.
     template <class T>
     constexpr Rule With(T Rule::*setting, T value) const {
         Rule rule = *this;
         rule.*setting = value;
         return rule;
     }
+
+public:
+    /// 0 or less stands for nothing, and passes.
+    constexpr Rule OrNone() const { return With(&Rule::zeroIsNone, true); }
+    constexpr Rule Distinct() const { return With(&Rule::distinct, true); }
+    /// A member that is missing or null leaves the field as a new record has it.
+    constexpr Rule MayBeAbsent() const { return With(&Rule::mayBeAbsent, true); }
+    constexpr Rule AtMost(size_t entries) const { return With(&Rule::longest, entries); }
 };
 
 /// A map is stored as a list of records, each with a member "key" and then one of this name.

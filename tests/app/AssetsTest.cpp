@@ -81,9 +81,9 @@ TEST_F(AssetsTest, EveryResourceThatTheCodeNamesIsThere) {
             EXPECT_TRUE(Shipped(folder, true)) << text << " in " << file;
             continue;
         }
-        const bool found =
-            std::ranges::any_of(std::initializer_list<std::string_view>{".svg", ".xml", ".csv", ".json"},
-                                [&](std::string_view extension) { return Shipped(text + std::string(extension)); });
+        const bool found = std::ranges::any_of(
+            std::initializer_list<std::string_view>{".svg", ".xml", ".csv", ".json"},
+            [&text = text](std::string_view extension) { return Shipped(text + std::string(extension)); });
         EXPECT_TRUE(found || Shipped(text)) << text << " in " << file;
     }
     EXPECT_GT(named, 50);

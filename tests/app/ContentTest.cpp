@@ -199,7 +199,7 @@ TEST_F(ContentTest, EverythingThatARowNamesIsThere) {
             for (const CallRole& summon : call->roles) expectRole(summon.roleId, SkillRow(id));
         }
         std::visit(
-            [&](const auto& data) {
+            [&, &id = id](const auto& data) {
                 if constexpr (requires { data.animationId; }) {
                     if (data.animationId > 0) {
                         EXPECT_NO_THROW(Animations().GetAnimationData(data.animationId))
@@ -798,8 +798,8 @@ std::map<int, int> Sources(const Opening& opening, bool withShop) {
                 const bool offered = (item.itemType == ItemType::材料 && id <= ItemIds::LastCommonMaterial) ||
                                      // A certificate of at most the drawn quality.
                                      (item.itemType == ItemType::转职证 && id != ItemIds::YongzheProve &&
-                                      std::ranges::any_of(std::views::iota(Index(item.itemLevel), weights.size()),
-                                                          [&](size_t quality) { return weights[quality] > 0; }));
+                                      std::any_of(weights.begin() + static_cast<std::ptrdiff_t>(Index(item.itemLevel)),
+                                                  weights.end(), [](int weight) { return weight > 0; }));
                 if (offered) give(id, static_cast<int>(round));
             }
             for (size_t quality = 0; quality < weights.size(); ++quality)
@@ -1057,7 +1057,7 @@ TEST_F(ContentTest, TheContentHasTheSizeOfTheWholeGame) {
     EXPECT_EQ(Experience().MaxLevel(), 400);
 
     std::vector<int> cityIds;
-    for (const int id : std::views::iota(1, 23))
+    for (int id = 1; id <= 22; ++id)
         if (id != 8) cityIds.push_back(id);
     std::vector<int> hasIds = Cities().cityDatas.Keys();
     std::ranges::sort(hasIds);
@@ -1095,7 +1095,7 @@ TEST_F(ContentTest, TheBuildingsOpenEveryWindowFillThePopulationAndRaiseTheShopT
                  {"传送魔法阵", BuildFunctionType::传送}};
     for (const auto& [name, expected] : named) {
         const std::vector<int> ids = Cities().buildItemDatas.KeysWhere(
-            [&](const BuildItemData& building) { return building.buildItemName == name; });
+            [&name = name](const BuildItemData& building) { return building.buildItemName == name; });
         ASSERT_EQ(ids.size(), 1u) << name;
         EXPECT_EQ(function(ids.front()), expected) << name;
     }
@@ -1320,8 +1320,9 @@ TEST_F(ContentTest, EachSkillTextStatesItsNumbersAndAFreeBuildingSaysSo) {
         const std::string row = SkillRow(id);
         // A skill that only a death or a trigger casts starts afresh each time, so its cooldown never shows.
         const bool carried = !Contains(Skills().IgnoreSkillIds(), id) ||
-                             std::ranges::any_of(Roles().roleDatas,
-                                                 [&](const auto& entry) { return Contains(entry.second.skills, id); });
+                             std::ranges::any_of(Roles().roleDatas, [&id = id](const auto& entry) {
+                                 return Contains(entry.second.skills, id);
+                             });
         const auto expectCooldown = [&](float cd) {
             if (carried) expect(Figures::Holds(figures.seconds, cd), row, text, "its cooldown in seconds,", cd);
         };

@@ -193,7 +193,8 @@ public:
         while (!open.empty()) {
             const auto [distance, at] = open.top();
             open.pop();
-            float& known = best[static_cast<size_t>(at.y * cells.x + at.x)];
+            const int index = at.y * cells.x + at.x;
+            float& known = best[static_cast<size_t>(index)];
             if (known >= 0) continue;
             known = distance;
             const Vec2 point = centreOf(at);

@@ -1,4 +1,3 @@
-#include <ranges>
 #include <set>
 
 #include "data/player/GameManager.h"
@@ -149,8 +148,9 @@ TEST_F(MenuTest, ThePortraitsChangeEveryFiveSecondsToRowsOfTheRoleTable) {
     std::filesystem::copy(Games::TestTables(), assetFolder.Path(), std::filesystem::copy_options::recursive);
     std::set<std::string> portraits;
     const std::string table = Files::Read(assetFolder / "Datas/Csv/Role.csv").value();
-    for (const std::string_view row : Split(table, '\n') | std::views::drop(1) | std::views::take_while(NotEmpty)) {
-        const std::string path = fmt::format("Prefabs/UI/Role/{}", Split(row, ',').at(20));
+    const std::vector<std::string_view> rows = Split(table, '\n');
+    for (size_t row = 1; row < rows.size() && NotEmpty(rows[row]); ++row) {
+        const std::string path = fmt::format("Prefabs/UI/Role/{}", Split(rows[row], ',').at(20));
         WriteAsset(path + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="180"><rect/></svg>)");
         portraits.insert(path);
     }
@@ -177,7 +177,8 @@ TEST_F(MenuTest, ThePortraitsChangeEveryFiveSecondsToRowsOfTheRoleTable) {
     ASSERT_GE(changes.size(), 3);
     for (size_t i = 1; i < changes.size(); ++i) {
         const int apart = changes[i] - changes[i - 1];
-        EXPECT_NEAR(apart, (apart + period / 2) / period * period, 1) << apart;
+        const int periods = (apart + period / 2) / period;
+        EXPECT_NEAR(apart, periods * period, 1) << apart;
         EXPECT_GE(apart, period - 1);
     }
 }

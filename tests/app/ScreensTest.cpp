@@ -124,7 +124,7 @@ void Entry(std::string_view name) {
 Node& ByHand(std::string_view path) {
     return Resources::Get().LoadTemplate(path).Instantiate(*Drive::Find("WindowLayer"));
 }
-void Settle(std::function<void()> open) {
+void Settle(const std::function<void()>& open) {
     open();
     Drive::Wait(0.3f);
 }

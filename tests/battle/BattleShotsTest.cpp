@@ -36,7 +36,8 @@ public:
         for (int i = 0; i < each; ++i) {
             for (const int roleId : roleIds) {
                 const float x = 0.5f + static_cast<float>(placed % 9) * 0.55f;
-                const float y = top + static_cast<float>(placed / 9) * 0.5f * (camp == Camp::我方 ? 1 : -1);
+                const int row = placed / 9;
+                const float y = top + static_cast<float>(row) * 0.5f * (camp == Camp::我方 ? 1.0f : -1.0f);
                 Spawn(roleId, camp, {x, y}, 10);
                 ++placed;
             }
@@ -66,7 +67,8 @@ TEST_F(BattleShotsTest, EveryEffect) {
     Begin();
     std::vector<BattleRole*> targets;
     for (int effect = 0; effect < 8; ++effect) {
-        const Vec2 at{0.9f + static_cast<float>(effect % 4) * 1.3f, 3 + static_cast<float>(effect / 4) * 2.5f};
+        const int row = effect / 4;
+        const Vec2 at{0.9f + static_cast<float>(effect % 4) * 1.3f, 3 + static_cast<float>(row) * 2.5f};
         BattleRole& caster = Spawn(1, Camp::我方, at - Vec2{0, 1});
         BattleRole& target = Spawn(6, Camp::敌方, at);
         for (BattleRole* role : {&caster, &target}) role->AddBuff({BuffType::晕眩, 1, 100});

@@ -215,7 +215,7 @@ TEST_F(HaloPassTest, HalosOfOneKindDoNotAddUpAndEndOutOfRange) {
 /// A halo of one kind and value, spread by an emitter of role 11 next to the unit of role 5, over real frames.
 class HaloKindsTest : public BattleTest {
 public:
-    void Emit(HaloType type, int value, std::string unitPassives = "") {
+    void Emit(HaloType type, int value, const std::string& unitPassives = "") {
         SetSkills(fmt::format("1,光,测试,图,6,300@0@0@0@红旗@0@{}${}@@0,0\n", Index(type), value) +
                   PassiveSkill(901, unitPassives));
         SetRoles({{.roleId = 5, .skills = "901"},

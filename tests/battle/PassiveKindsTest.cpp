@@ -83,8 +83,8 @@ struct Case {
 
 // What the cases measure. Each builds its own field from the passives it is given.
 
-Measure BlowDamage(std::string aBase = "", std::string tBase = "", UnitRow aRow = {}, UnitRow tRow = {},
-                   bool ranged = false) {
+Measure BlowDamage(const std::string& aBase = "", const std::string& tBase = "", const UnitRow& aRow = {},
+                   const UnitRow& tRow = {}, bool ranged = false) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = Both(aBase, a), .t = Both(tBase, t), .aRow = aRow, .tRow = tRow});
         test.Blow(ranged);
@@ -93,7 +93,7 @@ Measure BlowDamage(std::string aBase = "", std::string tBase = "", UnitRow aRow 
 }
 
 /// How many of 600 blows the target dodges.
-Measure Dodged(std::string tBase) {
+Measure Dodged(const std::string& tBase) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = a, .t = Both(tBase, t), .tRow = {.hp = 1000000}});
         int dodged = 0;
@@ -106,7 +106,7 @@ Measure Dodged(std::string tBase) {
     };
 }
 
-Measure DuelDamage(std::string aBase, std::string tBase = "") {
+Measure DuelDamage(const std::string& aBase, const std::string& tBase = "") {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = Both(aBase, a), .t = Both(tBase, t)});
         test.Duel();
@@ -115,7 +115,7 @@ Measure DuelDamage(std::string aBase, std::string tBase = "") {
     };
 }
 
-Measure Reflected(UnitRow aRow = {}) {
+Measure Reflected(const UnitRow& aRow = {}) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = a, .t = t, .aRow = aRow});
         test.Blow();
@@ -123,7 +123,7 @@ Measure Reflected(UnitRow aRow = {}) {
     };
 }
 
-Measure Drained(std::string aBase = "", bool duel = false) {
+Measure Drained(const std::string& aBase = "", bool duel = false) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = Both(aBase, a), .t = t});
         if (duel) test.Duel();
@@ -133,7 +133,7 @@ Measure Drained(std::string aBase = "", bool duel = false) {
     };
 }
 
-Measure Splashed(std::string aBase, float gap, UnitRow aRow = {}, bool ranged = false) {
+Measure Splashed(const std::string& aBase, float gap, const UnitRow& aRow = {}, bool ranged = false) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = Both(aBase, a), .t = t, .aRow = aRow});
         BattleRole& near = test.Third(Camp::敌方, test.t->Position() + Vec2{gap, 0});
@@ -142,7 +142,7 @@ Measure Splashed(std::string aBase, float gap, UnitRow aRow = {}, bool ranged = 
     };
 }
 
-Measure Swung(std::string aBase = "", bool duel = false) {
+Measure Swung(const std::string& aBase = "", bool duel = false) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = Both(aBase, a), .t = t});
         if (duel) test.Duel();
@@ -152,7 +152,7 @@ Measure Swung(std::string aBase = "", bool duel = false) {
 }
 
 template <class Read>
-Measure Attribute(UnitRow aRow, int hp, Read read) {
+Measure Attribute(const UnitRow& aRow, int hp, Read read) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = a, .t = t, .aRow = aRow});
         if (hp > 0) test.a->SetHp(hp);
@@ -202,7 +202,7 @@ Measure BuffLeft(BuffData buff, int frames) {
 /// Something read once the target has fallen to the attacker's blow. With `onThird`, the passive under test goes to a
 /// third unit of the attacker's side instead.
 template <class Read>
-Measure AfterKill(std::string aBase, std::string tBase, Read read, bool onThird = false) {
+Measure AfterKill(const std::string& aBase, const std::string& tBase, Read read, bool onThird = false) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = onThird ? aBase : Both(aBase, a), .t = Both(tBase, t), .third = onThird ? a : std::string()});
         BattleRole& near = test.Third(Camp::我方, {3, 1});
@@ -215,7 +215,7 @@ Measure AfterKill(std::string aBase, std::string tBase, Read read, bool onThird 
 
 /// Something read after some frames in which only projectiles move.
 template <class Shoot, class Read>
-Measure Flown(UnitRow aRow, float distance, int frames, Shoot shoot, Read read) {
+Measure Flown(const UnitRow& aRow, float distance, int frames, Shoot shoot, Read read) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = a, .t = t, .aRow = aRow, .distance = distance});
         PassiveKindsTest::Freeze(*test.a);
@@ -238,7 +238,7 @@ int FramesUntilHit(PassiveKindsTest& test) {
     return frames;
 }
 
-Measure Shots(UnitRow aRow, bool melee) {
+Measure Shots(const UnitRow& aRow, bool melee) {
     return [=](PassiveKindsTest& test, const std::string& a, const std::string& t) {
         test.Set({.a = a, .t = t, .aRow = aRow, .distance = 1.5f});
         test.Third(Camp::敌方, {2, 2.5f});

@@ -29,6 +29,7 @@ using testing::_;
 
 std::vector<int> Numbers(const std::vector<PassiveType>& types) {
     std::vector<int> numbers;
+    numbers.reserve(types.size());
     for (const PassiveType type : types) numbers.push_back(static_cast<int>(type));
     return numbers;
 }

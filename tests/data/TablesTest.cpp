@@ -211,7 +211,7 @@ TEST_F(TablesTest, ACertificateShowsThePortraitOfItsClassWhateverTheClassIsCalle
     std::string rows{std::istreambuf_iterator<char>(table), {}};
     rows = rows.substr(rows.find('\n') + 1);
     const std::string knight = "骑士,0,0,0,0,500@250";
-    rows.replace(rows.find(knight), 2 * 3, "圣骑");
+    rows.replace(rows.find(knight), std::string_view("骑士").size(), "圣骑");
     ReplaceTable("Role", rows);
     WriteAsset("Prefabs/UI/Role/圣骑.svg", R"(<svg width="8" height="8"/>)");
     EXPECT_EQ(Items().ItemUISprite(40023), &Roles().GetUISprite(23));

@@ -12,7 +12,7 @@ protected:
 
     FakeVideos* videos;
     std::vector<std::string> granted;
-    std::function<void()> Grant(std::string what) {
+    std::function<void()> Grant(const std::string& what) {
         return [this, what] { granted.push_back(what); };
     }
 };

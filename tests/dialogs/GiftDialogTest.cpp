@@ -446,7 +446,7 @@ TEST_F(GiftDialogTest, TheGiftsAreRenewedWhenTheServerSaysItIsANewDayInChina) {
     } cases[] = {
         {midnight - 1, true, false},
         {midnight, true, true},
-        {midnight + 40 * 86400, true, true},
+        {midnight + std::int64_t{40} * 86400, true, true},
         {midnight + 3600, false, false},
     };
     for (const auto& c : cases) {

@@ -44,6 +44,7 @@ TEST_F(OffLineShotsTest, TheResourcePanel) {
 
 TEST_F(OffLineShotsTest, TheBattlePanel) {
     std::vector<OffLineExperience> many;
+    many.reserve(14);
     for (int i = 0; i < 14; ++i)
         many.push_back({std::array{5, 6, 7, 22, 23, 24, 30}[i % 7], 123456.75f * static_cast<float>(i + 1),
                         i % 3 == 0 ? RoleType::玩家 : RoleType::部队});

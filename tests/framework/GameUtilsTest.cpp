@@ -49,7 +49,7 @@ TEST_F(GameUtilsTest, TheGameClockIsTheDevicesWallClockAndDatesAreInUtc8) {
     };
     for (const auto& c : cases) {
         const TimeZone local(c.zone);
-        EXPECT_EQ(GameUtils::Time(), unixTime + c.hoursAhead * 3600) << c.zone;
+        EXPECT_EQ(GameUtils::Time(), unixTime + std::int64_t{c.hoursAhead} * 3600) << c.zone;
         EXPECT_EQ(ClockDate() + " " + ClockTime(), c.wallClock);
         EXPECT_EQ(Date(1767283199), "2026/01/01 23:59:59");
         EXPECT_EQ(YmdString(1767283200), "2026/01/02");
@@ -142,7 +142,7 @@ TEST(GameUtils, AControlCodeHoldsCityKindAndId) {
 
 TEST_F(GameUtilsTest, ATablesRowsKeepEveryByteAndTheirLineNumbers) {
     WriteAsset("Datas/Csv/Sample.csv", "id,name\n1,a\r\n\r\nalone\n\n2, \"b,\"\n,");
-    const auto row = [](int line, std::vector<std::string> fields) { return testing::FieldsAre(line, fields); };
+    const auto row = [](int line, const std::vector<std::string>& fields) { return testing::FieldsAre(line, fields); };
     EXPECT_THAT(LoadCsv("Sample"), ElementsAre(row(2, {"1", "a\r"}), row(6, {"2", " \"b", "\""}), row(7, {"", ""})));
     EXPECT_THAT([] { LoadCsv("Nothing"); }, Fails("Datas/Csv/Nothing.csv is missing"));
 }

@@ -9,7 +9,7 @@ class TimerMgrTest : public GameTest {
 protected:
     /// Notes its name and the time of each call.
     TimerMgr::TimerHandler Note(
-        std::string name, std::function<void()> then = [] {}) {
+        const std::string& name, const std::function<void()>& then = [] {}) {
         return [=, this](const std::any&) {
             calls.push_back(fmt::format("{} {}", name, Time::Now()));
             then();

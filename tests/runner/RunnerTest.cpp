@@ -63,7 +63,7 @@ TEST(Runner, TheStateIsComparedOnlyWithWhatIsThere) {
         {"/killCount == 0 1", "unexpected \"1\""},
     };
     for (const auto& [condition, finding] : cases)
-        EXPECT_THAT(Play(opening + "expect state " + condition),
+        EXPECT_THAT(Play(fmt::format("{}expect state {}", opening, condition)),
                     testing::FieldsAre(1, testing::AllOf(HasSubstr(":5: "), HasSubstr(finding))));
     EXPECT_THAT(Play("save nothing.json\nwait 1"), testing::FieldsAre(1, HasSubstr("cannot read nothing.json")));
 }

@@ -129,7 +129,7 @@ TEST_F(SaveTortureTest, ASaveWithAFlippedBitIsRefusedOrPlayable) {
     const std::string text = Json::parse(everyField).dump();
     for (size_t place = 0; place < text.size() && !HasFailure(); ++place) {
         std::string flipped = text;
-        flipped[place] ^= static_cast<char>(1 << random() % 8);
+        flipped[place] = static_cast<char>(flipped[place] ^ (1 << random() % 8));
         SCOPED_TRACE(place);
         Survives(flipped);
     }

@@ -97,7 +97,7 @@ TEST_F(ModelSheet, DrawsEveryRoleInItsFourClips) {
 
     const auto folder = System::ExecutableFolder() / "sheets";
     std::filesystem::create_directories(folder);
-    constexpr size_t perPage = rows * perRow;
+    constexpr size_t perPage = size_t{rows} * perRow;
     for (size_t first = 0, page = 1; first < roles.size(); first += perPage, ++page) {
         figures = &Make("<Node/>");
         labels = &MakeUi(R"(<Node left="0" top="0" width="1080" height="1920"/>)");

@@ -20,6 +20,7 @@ constexpr int largestLabel = 20;
 constexpr int smallestLabel = 11;
 
 Pixel ToPixel(const Color& color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is clamped to [0, 1], and no negative half is rounded.
     const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }

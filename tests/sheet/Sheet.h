@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/draw/Bitmap.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the font library's own name, declared so as not to include it here.
 typedef struct _TTF_Font TTF_Font;
 
 namespace kelvarin::sheet {

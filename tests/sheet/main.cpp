@@ -136,6 +136,7 @@ int Main(int argc, char** argv) {
     if (pictures.empty()) throw Failure("there is no SVG or PNG file in {}", inputs.front().string());
     if (!palettes.empty()) {
         std::vector<Recolouring> recolourings;
+        recolourings.reserve(palettes.size());
         for (const std::string& palette : palettes) recolourings.push_back(ParseRecolouring(palette));
         pictures = Recolour(pictures, recolourings);
     }

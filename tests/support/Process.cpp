@@ -16,6 +16,7 @@ namespace kelvarin {
 
 Process::Process(std::vector<std::string> words, const std::filesystem::path& workingFolder) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

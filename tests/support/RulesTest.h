@@ -88,6 +88,7 @@ auto Share(T value, double percent) {
 template <class Map>
 auto KeysOf(const Map& map) {
     std::vector<typename Map::key_type> keys;
+    keys.reserve(map.size());
     for (const auto& entry : map) keys.push_back(entry.first);
     return keys;
 }

@@ -56,7 +56,7 @@ TEST_F(ItemCellPoolTest, CellsThatWentDownWithTheirWindowAreMadeAgain) {
 }
 
 TEST_F(ItemCellPoolTest, AGridThatIsStillOpenGetsItsCellsBackWhenTheOneAboveCloses) {
-    const auto lend = [&](Node& grid, std::vector<std::string> entries) {
+    const auto lend = [&](Node& grid, const std::vector<std::string>& entries) {
         pool.Lend(grid, [&, &grid = grid, entries] {
             pool.Fill(grid, static_cast<int>(entries.size()), entries, std::string());
         });

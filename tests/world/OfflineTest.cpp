@@ -19,7 +19,7 @@ public:
     void Poll() override {}
 
     size_t Waiting() const { return _waiting.size(); }
-    void Answer(HttpReply reply) {
+    void Answer(const HttpReply& reply) {
         ASSERT_FALSE(_waiting.empty()) << "nothing was asked";
         Platform::Get().inbox.Post([done = std::move(_waiting.front()), reply] { done(reply); });
         _waiting.pop_front();

@@ -15,7 +15,7 @@ namespace kelvarin {
 
 class BattleRole;
 class Image;
-struct Sprite;
+class Sprite;
 
 /// The icons of the health bars, shared by all bars and kept for use again, and the bars' colours.
 class BattleBloodManager : public Singleton<BattleBloodManager> {

@@ -62,6 +62,7 @@ std::vector<TansuoItemData> CityManager::DrawTansuoSteps(int tansuoId) const {
     const int kinds = static_cast<int>(stages.size());
     const int count = tansuoDatas[tansuoId].tansuoCount > 0 ? tansuoDatas[tansuoId].tansuoCount : kinds;
     std::vector<TansuoItemData> steps;
+    steps.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) steps.push_back(stages[static_cast<std::size_t>(GameUtils::Range(0, kinds - 1))]);
     return steps;
 }

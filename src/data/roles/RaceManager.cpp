@@ -26,7 +26,8 @@ RaceData ReadRace(const Row& row) {
 
 /// From a race that is not in the ring, the walk starts at the ring's first.
 RaceType After(RaceType from, std::vector<RaceType> ring) {
-    if (const auto place = std::ranges::find(ring, from); place != ring.end()) std::ranges::rotate(ring, place + 1);
+    if (const auto place = std::ranges::find(ring, from); place != ring.end())
+        std::rotate(ring.begin(), place + 1, ring.end());
     const RaceType own = Roles().PlayerRaceType();
     std::erase(ring, own);
     return ring.empty() ? own : ring.front();

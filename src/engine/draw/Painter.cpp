@@ -7,6 +7,7 @@ namespace kelvarin {
 namespace {
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is clamped to [0, 1], and no negative half is rounded.
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 

@@ -81,6 +81,7 @@ float Text::NaturalHeight(float width) {
 
 void Text::Break(float width, float zoom) {
     _format.zoom = zoom;
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): both are float; the check takes the infinity for a double.
     _block.Break(_chars, _format, _wrap ? width : unlimited);
     _fittedTo.reset();
 }

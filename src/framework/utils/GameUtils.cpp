@@ -43,7 +43,8 @@ std::vector<int> GetMultipleNumber(int count, int total) {
 std::string FormatValue(int value) {
     if (value < 10000) return std::to_string(value);
     // Whole thousands first: a float cannot hold 999,999,999, and would round it up to a whole 100000w.
-    return fmt::format("{}w", static_cast<float>(value / 1000) / 10);
+    const int thousands = value / 1000;
+    return fmt::format("{}w", static_cast<float>(thousands) / 10);
 }
 
 std::string FormatFixed(float value, int decimals) {

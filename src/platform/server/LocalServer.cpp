@@ -36,7 +36,7 @@ struct AccountRecord {
 
 /// The server's days begin at midnight in UTC+8.
 std::int64_t Today() {
-    return (Clock::UnixTime() + 8 * 3600) / 86400;
+    return (Clock::UnixTime() + std::int64_t{8} * 3600) / 86400;
 }
 
 std::string_view Field(const Form& form, std::string_view name) {

@@ -32,7 +32,7 @@ protected:
         Probe::diary.clear();
     }
     static std::vector<std::string> TakeDiary() { return std::exchange(Probe::diary, {}); }
-    static Probe& AddProbe(std::string name) { return Scene::Get().Root().AddChild(name).AddComponent<Probe>(); }
+    static Probe& AddProbe(const std::string& name) { return Scene::Get().Root().AddChild(name).AddComponent<Probe>(); }
 };
 
 TEST_F(SceneTest, ChildrenWakeFirstAndOnlyActiveOnesRun) {
