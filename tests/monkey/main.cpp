@@ -9,6 +9,7 @@
 
 #include "monkey/Monkey.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 namespace kelvarin {
 namespace {
@@ -100,10 +101,5 @@ int Main(int argc, char** argv) {
 }  // namespace kelvarin
 
 int main(int argc, char** argv) {
-    try {
-        return kelvarin::Main(argc, argv);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "kelvarin-monkey: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return kelvarin::RunTool("kelvarin-monkey", kelvarin::Main, argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "playthrough/Quiet.h"
 #include "support/Games.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 namespace kelvarin {
 namespace {
@@ -126,10 +127,5 @@ int Main(int argc, char** argv) {
 }  // namespace kelvarin
 
 int main(int argc, char** argv) {
-    try {
-        return kelvarin::Main(argc, argv);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "kelvarin-playthrough: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return kelvarin::RunTool("kelvarin-playthrough", kelvarin::Main, argc, argv);
 }

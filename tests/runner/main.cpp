@@ -8,6 +8,7 @@
 
 #include "runner/Life.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 namespace kelvarin {
 namespace {
@@ -91,10 +92,5 @@ int Main(int argc, char** argv) {
 }  // namespace kelvarin
 
 int main(int argc, char** argv) {
-    try {
-        return kelvarin::Main(argc, argv);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "kelvarin-scenario: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return kelvarin::RunTool("kelvarin-scenario", kelvarin::Main, argc, argv);
 }

@@ -20,6 +20,7 @@
 #include "support/FakeAccounts.h"
 #include "support/Games.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 namespace kelvarin {
 namespace {
@@ -149,10 +150,5 @@ int Main(int argc, char** argv) {
 }  // namespace kelvarin
 
 int main(int argc, char** argv) {
-    try {
-        return kelvarin::Main(argc, argv);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "kelvarin-soak: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return kelvarin::RunTool("kelvarin-soak", kelvarin::Main, argc, argv);
 }
