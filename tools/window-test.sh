@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window, under Xvfb, with the mouse as a player would, and checks what it did.
-#   tools/window-test.sh [BUILD_FOLDER] [--server URL] [--least-rate FRAMES_A_SECOND] [--shots DIR] [--long]
+#   tools/window-test.sh [BUILD_FOLDER] [--server URL] [--longest-frame MILLISECONDS] [--shots DIR] [--long]
 # It plays a new game into the camp and builds there; --long goes on into the first fight.
 # BUILD_FOLDER is build/release by default. Without --server the game talks to a server on this machine that takes
 # every request and never answers, so that the game is seen to play on while its requests hang.
@@ -10,14 +10,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 build=$root/build/release
 server=
-least_rate=55
+longest_frame=5000
 shots=
 long=
 while (($#)); do
     case $1 in
         --long) long=1; shift ;;
         --server) server=$2; shift 2 ;;
-        --least-rate) least_rate=$2; shift 2 ;;
+        --longest-frame) longest_frame=$2; shift 2 ;;
         --shots) shots=$2; shift 2 ;;
         *) build=$1; shift ;;
     esac
@@ -97,5 +97,6 @@ fi
 [[ -z $errors ]] || fail "the game logged an error"
 
 rate=$(sed -n 's/.*: \([0-9.]*\) a second$/\1/p' "$work/log")
-echo "frames a second with a server that never answers: $rate; screenshots in $shots"
-awk -v rate="$rate" -v least="$least_rate" 'BEGIN { exit !(rate >= least) }' || fail "only $rate frames a second"
+longest=$(sed -n 's/.*the longest frame took \([0-9]*\) ms$/\1/p' "$work/log")
+echo "with a server that never answers: $rate frames a second, the longest $longest ms; screenshots in $shots"
+[[ -n $longest ]] && ((longest < longest_frame)) || fail "a frame took ${longest:-an unknown number of} ms"

@@ -58,12 +58,14 @@ void Application::RunInWindow() {
     display.SetIcon(Bitmap::FromSvg(Resources::Get().LoadSprite("Textures/UI/WindowIcon").Svg(), {64, 64}));
     const auto started = std::chrono::steady_clock::now();
     const std::uint64_t firstFrame = Time::Frame();
-    MainLoop(_engine, display).Run();
+    MainLoop loop(_engine, display);
+    loop.Run();
 
     // How smoothly it ran, for whoever watches the log.
     const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
     const auto frames = static_cast<float>(Time::Frame() - firstFrame);
     Log::Info("the game ends after {:.0f} frames in {:.1f} s: {:.1f} a second", frames, seconds, frames / seconds);
+    Log::Info("the longest frame took {:.0f} ms", loop.LongestFrame() * 1000);
 }
 
 }  // namespace kelvarin

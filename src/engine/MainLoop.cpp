@@ -47,7 +47,9 @@ void MainLoop::Run() {
 
 void MainLoop::PlayShown() {
     Screen::Get().SetPixelSize(_display.PixelSize());
-    _engine.Step(std::min(TakeElapsed(), longestFrame));
+    const float elapsed = TakeElapsed();
+    _longestFrame = std::max(_longestFrame, elapsed);
+    _engine.Step(std::min(elapsed, longestFrame));
     _renderer.Draw();
 
     const auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / _engine.targetFrameRate;

@@ -15,6 +15,9 @@ public:
     MainLoop(Engine& engine, Display& display);
 
     void Run();
+    /// The longest wait between two frames on screen, as the player felt it, before the cap that keeps the game from
+    /// leaping ahead after a stall.
+    float LongestFrame() const { return _longestFrame; }
 
 private:
     using Moment = std::chrono::steady_clock::time_point;
@@ -36,6 +39,7 @@ private:
     Moment _lastFrame;
     Moment _nextFrame;
     float _secondsOwed = 0;
+    float _longestFrame = 0;
 };
 
 }  // namespace kelvarin
