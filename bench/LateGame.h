@@ -3,7 +3,10 @@
 #include <optional>
 
 #include "app/Application.h"
+#include "engine/scene/Scene.h"
 #include "save/SaveManager.h"
+#include "support/Drive.h"
+#include "support/FakeAccounts.h"
 #include "support/Games.h"
 #include "support/TempFolder.h"
 
@@ -19,6 +22,17 @@ struct LateGame {
         Games::StartRules();
         Games::BeginLate();
         Saves().Save(true);
+    }
+};
+
+/// The late game loaded into the main scene, as a player who comes back to it finds it.
+struct LateGameShown : LateGame {
+    LateGameShown() {
+        application.emplace(Options{.dataFolder = dataFolder.Path(), .seed = 1});
+        FakeAccounts::Install();
+        application->Start();
+        Scene::Get().Load("Scenes/Main");
+        Drive::Step(2);
     }
 };
 
