@@ -113,6 +113,7 @@ start_x() {
 
 # Starts the game on the data folder, its log in $work/log, and waits for its window: `game` and `window` are set.
 start_game() {
+    started_ns=$(date +%s%N)
     SDL_VIDEODRIVER=x11 "$build/kelvarin" --data-dir "$work/data" --size 540x960 ${server:+--server "$server"} \
         >"$work/log" 2>&1 &
     game=$!

@@ -47,6 +47,7 @@ fi
 start_x
 start_game
 wait_for 20 "the title screen" logged "the title screen is open"
+title_ms=$((($(date +%s%N) - started_ns) / 1000000))
 sleep 1
 screenshot title
 
@@ -98,5 +99,6 @@ fi
 
 rate=$(sed -n 's/.*: \([0-9.]*\) a second$/\1/p' "$work/log")
 longest=$(sed -n 's/.*the longest frame took \([0-9]*\) ms$/\1/p' "$work/log")
+echo "the title screen was up $title_ms ms after the start (to within a tenth of a second)"
 echo "with a server that never answers: $rate frames a second, the longest $longest ms; screenshots in $shots"
 [[ -n $longest ]] && ((longest < longest_frame)) || fail "a frame took ${longest:-an unknown number of} ms"
