@@ -51,6 +51,10 @@ TEST_F(SaveFormatTest, ALateGameSurvivesFieldForField) {
     const auto before = liveState();
     ASSERT_EQ(Game().items.size(), 200u);
 
+    // Written as a JSON document would print it after reading it: compact, in order, each float in its fewest digits.
+    const std::string written = Files::Read(file).value();
+    EXPECT_EQ(written, Json::parse(written).dump());
+
     Restart();
     ASSERT_TRUE(Saves().Load());
     EXPECT_TRUE(liveState() == before);
