@@ -179,6 +179,80 @@ TEST_F(EquipmentTest, OnlyPiecesThatSomeoneHoldsAreKept) {
     EXPECT_EQ(Items().EquipId(), 10004);
 }
 
+TEST_F(EquipmentTest, ALoadedGameForgetsWhatNamesAMissingPiece) {
+    Game().AddItem(5, 3);
+    const int kept = Piece({10001});
+    const int lost = Piece({10003});
+    const int worn = Piece({10003});
+    Game().AddEquipItem(kept);
+    Game().AddEquipItem(lost);
+    Game().player->fangju = worn;
+    Game().player->wuqi = 10020;
+    Items().RemoveEquipItem(lost);
+
+    Items().RemoveErrorEquipItem();
+    EXPECT_THAT(Game().items, ElementsAre(ItemCollection{5, 材料, 0, 3}, ItemCollection{10001, 武器, kept, 1}));
+    EXPECT_THAT(Game().player->WornEquipIds(), ElementsAre(worn));
+}
+
+/// The kind and the numbers of a passive, as they matter in a fight.
+auto Lines(const std::vector<Passive>& passives) {
+    std::vector<std::tuple<int, int, int, int>> lines;
+    for (const Passive& p : passives) lines.emplace_back(static_cast<int>(p.passiveType), p.value, p.rate, p.skillId);
+    return lines;
+}
+
+TEST_F(EquipmentTest, APieceLendsAFightWhatItsLinesItsGemsAndItsSkillGive) {
+    using enum PassiveType;
+    // Skill 102 gives 暴击 15, 提高力量属性百分比 10, a trigger of skill 1 at 30 %, a debuff at 25 %, 105 and 19.
+    const int equipId = Piece({
+        .itemId = 10005,
+        .slotDatas = {{20085, Passive{.passiveType = 暴击防御, .value = 8}},
+                      {},
+                      {20020, Passive{.passiveType = 增加血量, .value = 200}}},
+        .fixedPassives = {{.passiveType = 附加技能, .value = 102},
+                          {.passiveType = 升级技能, .value = 1, .skillId = 4},
+                          {.passiveType = 暴击, .value = 10},
+                          {.passiveType = 增加攻击力, .value = 100}},
+        .passives = {{.passiveType = 附加BUFF, .rate = 15},
+                     {.passiveType = 触发技能, .rate = 40, .skillId = 5},
+                     {.passiveType = 触发技能, .rate = 50, .skillId = 1},
+                     {.passiveType = 增加力量, .value = 3}},
+        .qianghuaLevel = 10,
+    });
+
+    std::vector<Passive> fight;
+    Items().EquipPassives(fight, equipId);
+    EXPECT_THAT(Lines(fight), ElementsAre(FieldsAre(14, 15, 0, 0), FieldsAre(21, 0, 30, 1), FieldsAre(22, 0, 25, 0),
+                                          FieldsAre(105, 0, 0, 0), FieldsAre(19, 0, 0, 0), FieldsAre(14, 20, 0, 0),
+                                          FieldsAre(22, 0, 15, 0), FieldsAre(21, 0, 40, 5), FieldsAre(21, 0, 50, 1),
+                                          FieldsAre(72, 8, 0, 0)));
+
+    std::vector<Passive> debuffs;
+    Items().EquipBuffPassives(debuffs, equipId);
+    EXPECT_THAT(Lines(debuffs), ElementsAre(FieldsAre(22, 0, 25, 0), FieldsAre(22, 0, 15, 0)));
+
+    // A trigger of a skill that the list already triggers is left out.
+    std::vector<Passive> triggers;
+    Items().EquipSkillPassives(triggers, equipId);
+    EXPECT_THAT(Lines(triggers), ElementsAre(FieldsAre(21, 0, 30, 1), FieldsAre(21, 0, 40, 5)));
+    std::vector<Passive> named{{.passiveType = 触发技能, .skillId = 102}};
+    Items().EquipSkillPassives(named, equipId);
+    EXPECT_THAT(Lines(named), ElementsAre(FieldsAre(21, 0, 0, 102), FieldsAre(21, 0, 40, 5), FieldsAre(21, 0, 50, 1)));
+
+    std::vector<int> skillIds{7};
+    for (int i = 0; i < 2; ++i) Items().EquipSkillId(equipId, skillIds);
+    EXPECT_THAT(skillIds, ElementsAre(7, 102));
+
+    for (std::vector<Passive>* list : {&fight, &debuffs, &triggers}) {
+        list->clear();
+        Items().EquipPassives(*list, 0);
+        Items().EquipBuffPassives(*list, 0);
+        Items().EquipSkillPassives(*list, 0);
+        EXPECT_THAT(*list, IsEmpty());
+    }
+}
+
 TEST_F(EquipmentTest, TheForgesOddsFallAndItsPricesRise) {
     for (const auto& [level, rate] : {std::pair{0, 60}, {10, 30}, {19, 3}, {20, 0}})
         EXPECT_EQ(Duanzao().QianghuaRate(60, level), rate);

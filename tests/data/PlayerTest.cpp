@@ -178,6 +178,33 @@ TEST_F(PlayerTest, EachClassKeepsItsOwnLevelAndPoints) {
     EXPECT_EQ(Game().transferCount, 2);
 }
 
+TEST_F(PlayerTest, EveryClassStartsFromYongzheGrownByThePointsSpentAsYongzhe) {
+    // 勇者 has 200 hit points, 20 attack and 10 defence; a point of strength gives 2 attack, of agility 0.7 defence
+    // and 0.02 attack speed, of constitution 15.5 hit points.
+    Game().SetPlayerAttr({.liliang = 3, .minjie = 5, .zhili = 3});
+    Game().Transfer(23);
+    Game().SetPlayerAttr({.liliang = 50, .minjie = 50, .zhili = 50});
+
+    const RoleAttr yongzhe = Game().YongzhePlayerAttr();
+    EXPECT_THAT(std::tie(yongzhe.hp, yongzhe.atk, yongzhe.def), FieldsAre(246, 26, 13));
+    EXPECT_FLOAT_EQ(yongzhe.atkSpeed, Roles().roleDatas[22].atkSpeed + 0.1f);
+    EXPECT_EQ(yongzhe.atkRange, RoleAttr{}.atkRange);
+}
+
+TEST_F(PlayerTest, EveryLearnableSkillCanBeTaughtAtOnce) {
+    Game().LearnAllSkill();
+    EXPECT_THAT(Game().player->allSkills, ElementsAre(1, 2, 3, 4, 5, 6, 7, 101, 102, 103));
+    EXPECT_THAT(Game().player->skills, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(PlayerTest, TheCityPanelGoesRoundItsThreeViews) {
+    using enum CityPanelType;
+    for (const CityPanelType next : {城镇采集, 总采集, 资源, 城镇采集}) {
+        Game().SwitchCityPanel();
+        EXPECT_EQ(Game().cityPanelType, next);
+    }
+}
+
 TEST_F(PlayerTest, BuildingsDoTheirWork) {
     for (const int buildItemId : {2, 1, 2, 4, 5, 6, 7, 8, 9, 10}) Game().AddBuilt(buildItemId);
     const GameManager& game = Game();
