@@ -83,9 +83,8 @@ void Boot::Init() const {
     gameRoot.AddComponent<DialogManager>().Init();
     gameRoot.AddComponent<GameManager>().Init(camera);
 
-    LoadContent();
-    Animations().Init();
-    BattleBloodManager::Instance().Init();
+    LoadContent(
+        {.animations = [] { Animations().Init(); }, .battleBlood = [] { BattleBloodManager::Instance().Init(); }});
 }
 
 /// The player stays in the first scene, told why, when the account cannot even be asked for.

@@ -17,16 +17,18 @@
 
 namespace kelvarin {
 
-void LoadContent() {
+void LoadContent(const BattleContent& battle) {
     Items().Init();
     Roles().Init();
     Throws().Init();
     Buffs().Init();
+    if (battle.animations) battle.animations();
     Skills().Init();
     Cities().Init();
     Races().Init();
     Experience().Init();
     Rewards().Init();
+    if (battle.battleBlood) battle.battleBlood();
     Duanzao().Init();
     ColorManager::Init();
     Maps().Init();

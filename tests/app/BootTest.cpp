@@ -2,6 +2,7 @@
 #include "app/Boot.h"
 #include "data/player/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -81,6 +82,24 @@ TEST_F(BootTest, ALoginThatCannotBeginEndsTheGame) {
     Start();
     EXPECT_TRUE(Quits());
     EXPECT_FALSE(ShowsTitle());
+}
+
+// The tables are read in a fixed order, the effect animations before the skills among them, and the first broken one
+// stops the start there.
+TEST_F(BootTest, TheFirstBrokenTableInTheOrderOfStartUpStopsIt) {
+    for (const std::string_view table : {"Animation", "Skill"}) {
+        const std::string path = fmt::format("Datas/Csv/{}.csv", table);
+        const std::string text = Assets::Get().Read(path);
+        const size_t firstRow = text.find('\n') + 1;
+        WriteAsset(path, text + text.substr(firstRow, text.find('\n', firstRow) + 1 - firstRow));
+    }
+    try {
+        Start();
+        ADD_FAILURE() << "the start went on";
+    } catch (const std::exception& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("Animation"));
+        EXPECT_THAT(failure.what(), testing::Not(testing::HasSubstr("Skill")));
+    }
 }
 
 TEST_F(BootTest, TheAgeCheckIsOnlyLogged) {

@@ -9,9 +9,10 @@ namespace kelvarin {
 class ButtonPress : public Pressable {
 public:
     /// The seconds after which a press is a long one.
-    float pressDurationTime = 0.5f;
-    /// Whether a long press raises `onPress` once, or in every frame while it lasts.
-    bool responseOnceByPress = true;
+    float pressDurationTime = 1;
+    /// Whether a long press raises `onPress` once, or in every frame while it lasts. A button whose long press opens
+    /// something sets it in its template.
+    bool responseOnceByPress = false;
 
     Signal<> onPress;
     Signal<> onClick;
