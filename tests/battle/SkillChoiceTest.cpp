@@ -1,4 +1,7 @@
+#include <typeinfo>
+
 #include "battle/BattleTest.h"
+#include "battle/skills/Skill.h"
 #include "data/skills/SkillManager.h"
 
 namespace kelvarin {
@@ -16,7 +19,9 @@ public:
             "14,振,测试,图,5,0@0@0@500@1@4$20$300,0\n"
             "15,旗,测试,图,5,0@0@300@500@0@4$20$300,0\n"
             "16,寄,测试,图,7,300@500,0\n"
-            "19,疗,测试,图,1,875@0@0@0@300@500@0@0@,0\n" +
+            "19,疗,测试,图,1,875@0@0@0@300@500@0@0@,0\n"
+            "20,召,测试,图,3,10#1@1500@800@0@0,0\n"
+            "21,环,测试,图,6,300@0@0@0@红旗@0@0$5@@0,0\n" +
             PassiveSkill(901, "77#1#0#0##") + "\n" + PassiveSkill(902, "60#1#0#0##"));
         std::vector<UnitRow> rows{{.roleId = 10}, {.roleId = 12, .atk = 81, .skills = "12"}};
         for (const int id : {11, 13, 14, 15, 16, 19}) rows.push_back({.roleId = id, .skills = std::to_string(id)});
@@ -40,6 +45,31 @@ public:
         return role.SkillCommand() ? role.SkillCommand()->targetRole.Get() : nullptr;
     }
 };
+
+TEST_F(SkillChoiceTest, EachCastableKindMakesAFreshSkillOfItsOwn) {
+    const struct {
+        int skillId;
+        const std::type_info& kind;
+    } cases[] = {{11, typeid(DamageSkill)}, {12, typeid(RecoverSkill)}, {13, typeid(RebornSkill)},
+                 {20, typeid(CallSkill)},   {14, typeid(BuffSkill)},    {16, typeid(ParasitismSkill)}};
+    for (const auto& c : cases) {
+        const std::unique_ptr<Skill> skill = CreateAbleReleaseSkill(c.skillId);
+        ASSERT_NE(skill, nullptr) << c.skillId;
+        const Skill& made = *skill;
+        EXPECT_EQ(typeid(made), c.kind) << c.skillId;
+        EXPECT_EQ(std::pair(skill->skillId, skill->currentCd), std::pair(c.skillId, 0.0f));
+        EXPECT_NE(CreateAbleReleaseSkill(c.skillId), skill);
+    }
+    // A passive or a halo is never cast, and casting one by its id does nothing.
+    EXPECT_EQ(CreateAbleReleaseSkill(901), nullptr);
+    EXPECT_EQ(CreateAbleReleaseSkill(21), nullptr);
+    BattleRole& caster = At(11, Camp::我方, {0, 0});
+    BattleRole& enemy = At(10, Camp::敌方, {1, 0});
+    const int hp = enemy.hp;
+    RealeaseSkill(901, caster, &enemy, false);
+    RealeaseSkill(21, caster, &enemy, false);
+    EXPECT_EQ(enemy.hp, hp);
+}
 
 TEST_F(SkillChoiceTest, AHealerLooksForTheWounded) {
     // 0.8 x (100 + 10 x 5 + 40) = 152 is the heal that it expects to give.

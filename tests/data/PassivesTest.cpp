@@ -1,3 +1,7 @@
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "data/roles/RoleManager.h"
 #include "data/skills/BuffManager.h"
 #include "data/skills/HaloManager.h"
@@ -102,6 +106,38 @@ TEST_F(PassivesTest, ATextShowsItsNumbersAndWhatStrengtheningAdds) {
         {{释放弹道, 0, 300}, 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Passives().PassiveText(c.passive, c.level), c.text);
+}
+
+TEST_F(PassivesTest, AWeaponsDebuffIsOneOfTwelveWithinItsBounds) {
+    const std::map<BuffType, IntRange> bounds{
+        {BuffType::减少攻击力, {20, 50}},
+        {BuffType::减少防御力, {5, 20}},
+        {BuffType::减少攻速, {10, 20}},
+        {BuffType::减少移速, {10, 20}},
+        {BuffType::减少攻击力百分比, {10, 20}},
+        {BuffType::减少防御力百分比, {10, 20}},
+        {BuffType::减少攻击范围, {20, 50}},
+        {BuffType::中毒, {10, 30}},
+        {BuffType::晕眩, {1, 1}},
+        {BuffType::定身, {1, 1}},
+        {BuffType::失血, {10, 30}},
+        {BuffType::重伤, {30, 50}},
+    };
+    std::map<BuffType, int> seen;
+    std::set<int> tenths;
+    for (int i = 0; i < 3000; ++i) {
+        const BuffData debuff = Buffs().CreateRandomDeBuff();
+        ASSERT_TRUE(bounds.contains(debuff.buffType)) << static_cast<int>(debuff.buffType);
+        EXPECT_TRUE(Buffs().IsDebuff(debuff.buffType));
+        const IntRange& bound = bounds.at(debuff.buffType);
+        EXPECT_GE(debuff.value, bound.min);
+        EXPECT_LE(debuff.value, bound.max);
+        ++seen[debuff.buffType];
+        tenths.insert(static_cast<int>(std::lround(debuff.duration * 10)));
+        EXPECT_FLOAT_EQ(debuff.duration * 10, std::round(debuff.duration * 10));
+    }
+    EXPECT_EQ(seen.size(), bounds.size());
+    EXPECT_THAT(tenths, ElementsAre(10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20));
 }
 
 TEST_F(PassivesTest, TheTwoDebuffRulesDiffer) {

@@ -120,5 +120,26 @@ TEST_F(RewardsTest, LootIsRolledAndCountedAtTheWin) {
     EXPECT_THAT(Game().items, IsEmpty());
 }
 
+TEST_F(RewardsTest, TheShopPricesAPieceByItsGradeAndQuality) {
+    const struct {
+        int itemId;
+        ItemLevel quality;
+        int price;
+    } cases[] = {
+        {10002, 普通, 100},
+        {10002, 传说, 3000},
+        {10001, 高级, 300},
+        {10005, 稀有, 2000},
+        {10004, 珍贵, 4000},
+        {10007, 绝世, 8000},
+        // A material has no grade, and a quality past the last has no price.
+        {5, 普通, 999999},
+        {10002, ItemLevel{6}, 999999},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Rewards().GetShopHunshi(c.itemId, c.quality), c.price)
+            << c.itemId << " " << static_cast<int>(c.quality);
+}
+
 }  // namespace
 }  // namespace kelvarin

@@ -51,6 +51,9 @@ TEST_F(TablesTest, ABadCellStopsTheLoadAndIsPointedAt) {
 TEST_F(TablesTest, RowsKeepTheirOrderAndAnUnknownIdIsNamed) {
     EXPECT_THAT(Duihuan().DuihuanDatas().Keys(), ElementsAre(3, 1, 2, 4, 5));
     EXPECT_THAT([] { Roles().RoleName(99); }, Fails("the table Role has no row 99"));
+    // Making a unit is the one question that an unknown id may ask.
+    EXPECT_EQ(Roles().DataToRole(99), nullptr);
+    EXPECT_EQ(*Roles().DataToRole(7), Role{7});
 }
 
 TEST_F(TablesTest, WindowsLineEndsDoNotDisturbNumbersOrLists) {

@@ -172,14 +172,38 @@ void ParasitismSkill::Action(BattleRole& role, BattleRole*, bool) {
 
 // Making and casting
 
+std::unique_ptr<Skill> CreateDamageSkill(int skillId) {
+    return std::make_unique<DamageSkill>(skillId);
+}
+
+std::unique_ptr<Skill> CreateRecoverSkill(int skillId) {
+    return std::make_unique<RecoverSkill>(skillId);
+}
+
+std::unique_ptr<Skill> CreateRebornSkill(int skillId) {
+    return std::make_unique<RebornSkill>(skillId);
+}
+
+std::unique_ptr<Skill> CreateCallSkill(int skillId) {
+    return std::make_unique<CallSkill>(skillId);
+}
+
+std::unique_ptr<Skill> CreateBuffSkill(int skillId) {
+    return std::make_unique<BuffSkill>(skillId);
+}
+
+std::unique_ptr<Skill> CreateParasitism(int skillId) {
+    return std::make_unique<ParasitismSkill>(skillId);
+}
+
 std::unique_ptr<Skill> CreateAbleReleaseSkill(int skillId) {
     switch (Skills().GetSkillType(skillId)) {
-        case SkillType::Damage: return std::make_unique<DamageSkill>(skillId);
-        case SkillType::Recover: return std::make_unique<RecoverSkill>(skillId);
-        case SkillType::Reborn: return std::make_unique<RebornSkill>(skillId);
-        case SkillType::Call: return std::make_unique<CallSkill>(skillId);
-        case SkillType::Buff: return std::make_unique<BuffSkill>(skillId);
-        case SkillType::Parasitism: return std::make_unique<ParasitismSkill>(skillId);
+        case SkillType::Damage: return CreateDamageSkill(skillId);
+        case SkillType::Recover: return CreateRecoverSkill(skillId);
+        case SkillType::Reborn: return CreateRebornSkill(skillId);
+        case SkillType::Call: return CreateCallSkill(skillId);
+        case SkillType::Buff: return CreateBuffSkill(skillId);
+        case SkillType::Parasitism: return CreateParasitism(skillId);
         case SkillType::Passive:
         case SkillType::Halo: return nullptr;
     }

@@ -77,6 +77,13 @@ public:
 
 /// The runtime skill of a castable kind; null for passive and halo skills.
 std::unique_ptr<Skill> CreateAbleReleaseSkill(int skillId);
+// One builder for each castable kind, fresh and ready at once.
+std::unique_ptr<Skill> CreateDamageSkill(int skillId);
+std::unique_ptr<Skill> CreateRecoverSkill(int skillId);
+std::unique_ptr<Skill> CreateRebornSkill(int skillId);
+std::unique_ptr<Skill> CreateCallSkill(int skillId);
+std::unique_ptr<Skill> CreateBuffSkill(int skillId);
+std::unique_ptr<Skill> CreateParasitism(int skillId);
 void RealeaseSkill(Skill& skill, BattleRole& role, BattleRole* targetRole, bool dieTouch);
 /// Casts a skill that no unit holds, such as one that a projectile carries.
 void RealeaseSkill(int skillId, BattleRole& role, BattleRole* targetRole, bool dieTouch);
