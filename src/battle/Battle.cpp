@@ -9,6 +9,7 @@
 #include "engine/templates/Template.h"
 #include "engine/world/Physics.h"
 #include "engine/world/SpriteRenderer.h"
+#include "framework/Param.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/UIMgr.h"
 
@@ -131,7 +132,9 @@ void Battle::LoadActors() {
         _battleCanvasCtrl->CreateBlood(role);
     };
 
-    if (!game.player->isXiuxi && GameUtils::IsAllowed(allowed, game.player->roleId)) join(CreateActor(game.player));
+    // The hero is let in as the 勇者 whatever class it has taken since, as the check before the fight lets it in.
+    if (!game.player->isXiuxi && GameUtils::IsAllowed(allowed, Param::defaultPlayerRoleId))
+        join(CreateActor(game.player));
     for (const auto& hero : game.roles)
         if (!hero->isDie && !hero->isXiuxi && GameUtils::IsAllowed(allowed, hero->roleId)) join(CreateActor(hero));
     // The roster may change as units come in, so it is read from a copy.

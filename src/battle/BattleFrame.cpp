@@ -75,6 +75,10 @@ BattleRole* RandomWhere(RoleList& candidates, Test test) {
     return candidates.empty() ? nullptr : GameUtils::Pick(candidates);
 }
 
+bool IsRevival(const SkillCommand& command) {
+    return command.skill && Skills().GetSkillType(command.skill->skillId) == SkillType::Reborn;
+}
+
 /// What a heal would give, by which a unit counts as wounded.
 float ExpectedHeal(const BattleRole& caster, const RecoverSkillData& data) {
     const int sum =
@@ -119,7 +123,6 @@ void Battle::FindRoleSkill(BattleRole& battleRole) {
                 const auto& data = *Skills().As<RebornSkillData>(skillId);
                 const RoleList dead = GetUnActiveRoles(Resolve(data.camp, own));
                 if (!GameUtils::InRangeHasRoles(battleRole, dead, data.range, data.count)) break;
-                (own == Camp::我方 ? _actorReborning : _enemyReborning) = true;
                 offer(nullptr);
                 break;
             }
@@ -156,11 +159,12 @@ void Battle::FindRoleSkill(BattleRole& battleRole) {
         }
     }
 
-    if (commands.empty()) {
-        battleRole.SetSkillCommand({});
-    } else {
-        battleRole.SetSkillCommand(GameUtils::Pick(commands));
-    }
+    if (commands.empty()) return battleRole.SetSkillCommand({});
+    const SkillCommand& drawn = GameUtils::Pick(commands);
+    battleRole.SetSkillCommand(drawn);
+    // The side waits for the revival that is drawn. One that was only offered would never be cast, and its mark would
+    // hold back every reviver of the side, and every skill of theirs, for the rest of the fight.
+    if (IsRevival(drawn)) (own == Camp::我方 ? _actorReborning : _enemyReborning) = true;
 }
 
 // Questions about the field

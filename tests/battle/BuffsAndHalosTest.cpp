@@ -112,6 +112,21 @@ TEST_F(BuffsAndHalosTest, AStrongerBuffReplacesAWeakerOne) {
     EXPECT_EQ(unit->GetBuffValue(BuffType::增加攻击力), 20);
 }
 
+TEST_F(BuffsAndHalosTest, ASkillsBuffsCountAsCarriedWhileItsLongestCastLasts) {
+    BuffSkillData lasting;
+    lasting.skillId = 40;
+    lasting.buffDatas = {{BuffType::增加防御力, 10, 4}};
+    BuffSkillData brief = lasting;
+    brief.buffDatas = {{BuffType::增加防御力, 20, 1}};
+
+    unit->AddSkillBuff(lasting);
+    unit->AddSkillBuff(brief);
+    Frames(60 * 2);
+    EXPECT_TRUE(unit->HasBuffSkillId(40)) << "the shorter cast does not cut the first one short";
+    Frames(60 * 2 + 1);
+    EXPECT_FALSE(unit->HasBuffSkillId(40));
+}
+
 TEST_F(BuffsAndHalosTest, MagicImmunityRefusesWhatBindsButNotWhatHurts) {
     unit->AddBuff({BuffType::魔法免疫, 1, 100});
     for (const BuffData& refused :

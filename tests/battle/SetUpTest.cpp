@@ -42,6 +42,17 @@ TEST_F(SetUpTest, TheAllowedListPicksWhoFights) {
     }
 }
 
+TEST_F(SetUpTest, TheHeroFightsWhereTheHeroIsAllowedAfterAChangeOfClass) {
+    SetRoles({{.roleId = 5}, {.roleId = 6}, {.roleId = 7}, {.roleId = 9, .isHero = true}, {.roleId = 23}});
+    Game().player->roleId = 23;
+    // Exploration 2 is for the hero alone, and exploration 3 not for it.
+    ASSERT_TRUE(Game().HasBattleRole(BattleType::探索, 2));
+    battle->BattleBegin({.battleType = BattleType::探索, .battleItemId = 2});
+    EXPECT_EQ(OwnRoleIds(), (std::vector{23}));
+    battle->BattleBegin({.battleType = BattleType::探索, .battleItemId = 3});
+    EXPECT_EQ(OwnRoleIds(), (std::vector{5, 7, 7}));
+}
+
 TEST_F(SetUpTest, RestingAndFallenHeroesStayHome) {
     Game().player->isXiuxi = true;
     Game().roles.front()->isDie = true;

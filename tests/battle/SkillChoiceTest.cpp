@@ -115,6 +115,26 @@ TEST_F(SkillChoiceTest, ARevivalWaitsForEnoughFallenAndBlocksItsSide) {
     EXPECT_EQ(second.SkillCommand()->targetRole, &fallen);
 }
 
+TEST_F(SkillChoiceTest, OnlyTheRevivalThatIsDrawnHoldsItsSideBack) {
+    At(10, Camp::敌方, {1, 3});
+    BattleRole& reviver = At(13, Camp::我方, {1, 1});
+    reviver.skills.insert(reviver.skills.begin(), CreateAbleReleaseSkill(11));
+    for (const Vec2 at : {Vec2{1, 2}, Vec2{2, 2}}) At(10, Camp::我方, at).fsm->isDie = true;
+    const auto revives = [&] { return reviver.SkillCommand() && reviver.SkillCommand()->skill->skillId == 13; };
+
+    // The blow is drawn about half of the time; then nothing waits, and the next look may draw the revival.
+    bool struck = false;
+    bool revived = false;
+    for (int i = 0; i < 100 && !(struck && revived); ++i) {
+        Choose(reviver);
+        EXPECT_EQ(battle->IsReborning(Camp::我方), revives());
+        (revives() ? revived : struck) = true;
+        battle->RebornAction(&reviver);
+        reviver.SetSkillCommand({});
+    }
+    EXPECT_TRUE(struck && revived);
+}
+
 TEST_F(SkillChoiceTest, BuffsGoToWhoeverLacksThemAndToTheHeroFirst) {
     At(10, Camp::敌方, {1, 9});
     BattleRole& self = At(14, Camp::我方, {1, 1});

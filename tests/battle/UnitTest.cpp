@@ -1,4 +1,5 @@
 #include "battle/BattleTest.h"
+#include "battle/skills/Skill.h"
 #include "battle/throws/Throw.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -142,6 +143,39 @@ TEST_F(UnitTest, WhatAGoneUnitStartedDoesNothing) {
     // What is taken from the pools afterwards is whole.
     battle->CreateThrow(target, target, {.throwId = 1});
     EXPECT_FALSE(battle->GetThrow().IsDestroyed());
+}
+
+TEST_F(UnitTest, AnAutomaticAttackEndsWithItsUnitForGood) {
+    // One shot a second, at whoever stands on the other side.
+    SetSkills(PassiveSkill(901, "79#10#0#0##100$1$100$1"));
+    SetRoles({{.roleId = 5, .skills = "901"}, {.roleId = 6, .hp = 100000}});
+    Begin();
+    BattleRole& shooter = Spawn(5, Camp::我方, {1, 1});
+    BattleRole& target = Spawn(6, Camp::敌方, {1, 3});
+    for (BattleRole* role : {&shooter, &target}) role->AddBuff({BuffType::晕眩, 1, 1000});
+    Frames(90);
+    ASSERT_LT(target.hp, target.maxHp);
+
+    shooter.SetHp(0);
+    Frames(180);
+    ASSERT_TRUE(shooter.IsDead());
+    const int afterDeath = target.hp;
+    Frames(120);
+    EXPECT_EQ(target.hp, afterDeath);
+
+    shooter.fsm->Reborn(shooter);
+    shooter.AddBuff({BuffType::晕眩, 1, 1000});
+    Frames(180);
+    EXPECT_FALSE(shooter.IsDead());
+    EXPECT_EQ(target.hp, afterDeath) << "a revival does not bring the automatic attack back";
+}
+
+TEST_F(UnitTest, AnEffectOnAPointThatIsNoneOfTheKnownSitsWhereTheUnitStands) {
+    Begin();
+    const BattleRole& unit = Spawn(5, Camp::我方, {1, 1});
+    EXPECT_EQ(&GetRoleTranform(unit, 1), unit.fsm->bodyTransform);
+    EXPECT_EQ(&GetRoleTranform(unit, 3), unit.fsm->bodyTransform);
+    EXPECT_EQ(&GetRoleTranform(unit, 9), &unit.GetNode());
 }
 
 TEST_F(UnitTest, UnitsThatVanishDuringThePassLeaveTheRestSafe) {

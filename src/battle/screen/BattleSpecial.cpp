@@ -40,13 +40,15 @@ void BattleSpecialPlayer::Init(kelvarin::BattleSpecialType type) {
 void BattleSpecialPlayer::SetCreatePosition(const BattleRole& role, BattlePointType pointType) {
     _battlePointType = pointType;
     const BattleFsm& fsm = *role.fsm;
+    // Any point that is not one of these sits over the head.
+    _roleTransfrom = fsm.headerTransform;
     switch (pointType) {
         case None: _roleTransfrom = fsm.bodyTransform; break;
         case Blood: _roleTransfrom = fsm.bloodTransform; break;
         case Body: _roleTransfrom = fsm.bodyTransform; break;
         case Bow: _roleTransfrom = fsm.bowTransform; break;
         case Foot: _roleTransfrom = fsm.footTransform; break;
-        case Header: _roleTransfrom = fsm.headerTransform; break;
+        case Header: break;
     }
     GetNode().SetWorldPosition(ScreenPoint(*_roleTransfrom));
 }

@@ -225,9 +225,10 @@ Node& GetRoleTranform(const BattleRole& role, int skillPosition) {
         case SkillPosition::Header: return *fsm.headerTransform;
         case SkillPosition::Bow: return *fsm.bowTransform;
         case SkillPosition::Body:
-        case SkillPosition::Blood: break;
+        case SkillPosition::Blood: return *fsm.bodyTransform;
     }
-    return *fsm.bodyTransform;
+    // A point that is none of these is where the unit stands.
+    return role.GetNode();
 }
 
 }  // namespace kelvarin

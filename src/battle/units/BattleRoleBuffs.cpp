@@ -16,10 +16,11 @@ void BattleRole::AddBuffs(std::span<const BuffData> buffDatas) {
 
 void BattleRole::AddSkillBuff(const BuffSkillData& buffSkillData) {
     if (buffSkillData.buffDatas.empty()) return;
-    // All that is ever asked is whether a timer of the skill runs, so one for each skill will do.
+    // All that is ever asked is whether a timer of the skill runs, so one for each skill will do, running as long as
+    // the longest of them would.
     const float duration = buffSkillData.buffDatas.front().duration;
     if (auto* timer = FindBy(buffDurationTimes, &BuffDurationTime::skillId, buffSkillData.skillId)) {
-        timer->duration = duration;
+        timer->duration = std::max(timer->duration, duration);
     } else {
         buffDurationTimes.push_back({buffSkillData.skillId, duration});
     }
