@@ -293,7 +293,8 @@ Routine CityCtrl::Showing() {
     for (LogItem* line : _logList) line->AddTop(height);
     for (float elapsed = 0; elapsed < _showTime; elapsed += Time::Delta()) co_await NextFrame{};
     _showing = false;
-    if (_logList.size() >= longestLog) {
+    // A slide that the screen's hiding cut short recycled nothing, so there may be more than one line to put away.
+    while (_logList.size() >= longestLog) {
         LogItem* oldest = _logList.front();
         _logList.pop_front();
         oldest->GetNode().SetActive(false);

@@ -77,6 +77,21 @@ TEST_F(CityTest, TheLogShowsLinesOneAtATimeAndKeepsAtMostFifteen) {
     EXPECT_THAT(Reads("WindowLayer/City/Log"), testing::Not(HasSubstr("第5行")));
 }
 
+TEST_F(CityTest, SlidesCutShortByHidingTheScreenStillKeepTheLogToFourteenLines) {
+    EnterCity(1);
+    for (int line = 0; line < 40; ++line) City().AddLog(fmt::format("第{}行", line));
+    // As a fight or a teleport does, the screen goes in the middle of a slide, again and again.
+    for (int cut = 0; cut < 30; ++cut) {
+        Drive::Wait(0.25f);
+        City().Hide();
+        Drive::Step();
+        City().Show();
+    }
+    Drive::Wait(15);
+    EXPECT_EQ(LinesShown(), 14);
+    EXPECT_THAT(Reads("WindowLayer/City/Log"), HasSubstr("第39行"));
+}
+
 TEST_F(CityTest, ALineLongerThanTheLogTakesTwoRowsAndPushesTheOthersDownByThem) {
     EnterCity(1);
     Drive::Wait(2);

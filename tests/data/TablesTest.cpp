@@ -40,7 +40,8 @@ TEST_F(TablesTest, ABadCellStopsTheLoadAndIsPointedAt) {
          "line 3, column 4: expected a quality that has no strengthening stone"},
         {"ShopItem", "1,777,0,,1,1", "column 2: expected the id of an item"},
         {"Achieve", "1,a,1,5,10,0", "column 4: expected at least 2 parts"},
-        {"Tansuo", "1,a,b,,0,0,@@@0@0,,c,0,", "column 7: expected at least 6 parts"},
+        {"Tansuo", "1,a,b,,0,0,@@@0@0,,c,0,", "column 4: expected at least one step"},
+        {"Tansuo", "1,a,b,c#,0,0,@@@0@0,,c,0,", "column 7: expected at least 6 parts"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { ReplaceTable(c.table, c.rows); }, Fails(c.message)) << c.rows;

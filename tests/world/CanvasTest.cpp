@@ -34,6 +34,24 @@ TEST_F(CanvasTest, AnExplorationPlaysAsManyStepsAsItSaysDrawnAtRandom) {
     }
 }
 
+TEST_F(CanvasTest, GoingOnWithNobodyToFightKeepsTheStepForLater) {
+    EnterCity(1);
+    Events().Emit(EventText::Tansuo, 2);  // 独木桥: one step, and only the hero may cross
+    Drive::Step();
+    Game().player->isXiuxi = true;
+    Drive::Tap("GameLayer/TansuoCanvas/Content/Btn");
+    EXPECT_THAT(Reads("PromptLayer/Dialog"), HasSubstr("没有可参战角色"));
+    EXPECT_FALSE(Game().Battle()->GetNode().IsActive());
+    EXPECT_FALSE(TheMap().TansuoCanvasCtrl().IsSuccess());
+    EXPECT_THAT(Reads("GameLayer/TansuoCanvas/Content/Title"), HasSubstr("(1)"));
+
+    Drive::Tap("PromptLayer/Dialog/Content/Btn");
+    Game().player->isXiuxi = false;
+    Drive::Tap("GameLayer/TansuoCanvas/Content/Btn");
+    EXPECT_TRUE(Game().Battle()->GetNode().IsActive());
+    EXPECT_TRUE(TheMap().TansuoCanvasCtrl().IsSuccess());
+}
+
 TEST_F(CanvasTest, TheHudShowsTheHerosExperienceAgainstTheNextLevel) {
     Game().playerExperiences[22] = 30.7f;
     Events().Emit(EventText::RefreshPlayerModel);

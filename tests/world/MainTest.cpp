@@ -131,9 +131,13 @@ TEST_F(MainTest, ALostFightIsWrittenToTheLogOfTheCityItWasFoughtFrom) {
         BattleType type;
         int itemId;
         std::string window, line;
+        bool told;
     } cases[] = {
-        {BattleType::挑战, 5, "ChallengeWindow", "狼王挑战失败"},
-        {BattleType::探索, 1, "TansuoWindow", "草原探索失败"},
+        // A boss fought again and an idle run also say so in a dialog.
+        {BattleType::再战, 5, "ZaizhanWindow", "挑战失败", true},
+        {BattleType::挑战, 5, "ChallengeWindow", "狼王挑战失败", false},
+        {BattleType::探索, 1, "TansuoWindow", "草原探索失败", false},
+        {BattleType::挂机, 1, "TansuoWindow", "挂机已退出", true},
     };
     Begin();
     EnterCity(1);
@@ -141,6 +145,9 @@ TEST_F(MainTest, ALostFightIsWrittenToTheLogOfTheCityItWasFoughtFrom) {
         BeginBattle(c.type, c.itemId);
         EndBattle(BattleResultType::Lose);
         EXPECT_TRUE(Drive::Visible("WindowLayer/City/Window/" + c.window).IsActive()) << c.line;
+        if (c.told) {
+            EXPECT_EQ(Reads("PromptLayer/Dialog/Content/Text"), c.line);
+        }
         Drive::Wait(1.5f);
         EXPECT_THAT(Reads("WindowLayer/City/Log"), HasSubstr(c.line));
         EXPECT_FALSE(Game().IsChallenged(c.itemId));

@@ -82,6 +82,8 @@ TansuoData ReadExploration(const Row& row) {
     data.tansuoName = row[1].Text();
     data.tansuoDesc = row[2].Text();
     data.tansuoItemDatas = row[3].List('@', ReadStage);
+    // An exploration is played step by step, so one without a step could never be shown.
+    if (data.tansuoItemDatas.empty()) row[3].Fail("at least one step");
     data.battleEnvType = row[4].Enum<BattleEnvType>();
     data.battleLevel = row[5].Enum<BattleLevel>();
     ReadDrops(data, row[6].Split('@'));
