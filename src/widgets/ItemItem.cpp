@@ -14,7 +14,7 @@ void ItemItem::Init() {
     _count = &Get<Text>("Count");
     _lock = &At("Lock");
     Get<Button>().onClick.Add(this, &ItemItem::Click);
-    GetNode().SetActive(false);
+    Hide();
 }
 
 void ItemItem::Show(const std::optional<ItemCollection>& itemCollection, ItemClickType itemClickType) {

@@ -35,6 +35,8 @@ public:
     /// Nothing shows an empty cell.
     void Show(const std::optional<ItemCollection>& itemCollection, ItemClickType itemClickType);
     void SelectShow(const std::optional<ItemCollection>& itemCollection, SelectItemCallBack selectItemCallBack);
+    /// Keeps what it showed until it is shown again.
+    void Hide() { GetNode().SetActive(false); }
 
     const std::optional<ItemCollection>& Entry() const { return _itemCollection; }
 

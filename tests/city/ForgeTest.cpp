@@ -511,6 +511,30 @@ TEST_F(ForgeTest, TheVideoRemovalGivesTheGemBackOnceATenthOfASecondLater) {
     EXPECT_EQ(Game().ItemCount(20090), 2);
 }
 
+TEST_F(ForgeTest, AVideoRemovalThatCameDueAsTheWindowClosedTakesNoOtherGem) {
+    const int piece = AddPiece(10001, 稀有, 2, {20090, 20090});
+    Game().ToVip(true);
+    OpenForge();
+    Tab("XiangqianBtn");
+    Choose("Zaichu", 0);
+    const std::string window = Part("Window/ZaichuWindow");
+    // The window closes at every frame of the wait in turn, the one in which the reward comes due among them.
+    for (int frames = 0; frames <= 12; ++frames) {
+        Items().Xiangqian(piece, 20090, 0);
+        Events().Emit(EventText::BaoshiZaichu);
+        Drive::Tap(Panel("Zaichu", "AttrBox/Slot1"));
+        Drive::Tap(window + "/Content/AdBtn");
+        Drive::Step(frames);
+        Drive::Find(window)->SetActive(false);
+
+        Drive::Tap(Panel("Zaichu", "AttrBox/Slot2"));
+        Drive::Wait(0.3f);
+        EXPECT_EQ(Items().GetEquipItem(piece)->slotDatas[1].itemId, 20090) << frames;
+        ASSERT_TRUE(Visible(window)) << frames;
+        Drive::Tap(window + "/Content/CloseBtn");
+    }
+}
+
 TEST_F(ForgeTest, CombiningCountsEveryStoneAndGemButLeavesTheLockedOnes) {
     AddStack(20020, 2);
     AddStack(20010, 4, true);

@@ -127,6 +127,8 @@ int ZaichuWindow::Gem() const {
 }
 
 void ZaichuWindow::Show(int equipId, int slotIndex) {
+    // A video removal that came due as the window closed was for the socket it was open for, not this one.
+    _isZaichu.Drop();
     _equipId = equipId;
     _soltIndex = slotIndex;
     const SlotData& socket = Items().GetEquipItem(equipId)->slotDatas.at(static_cast<std::size_t>(slotIndex));
@@ -160,6 +162,7 @@ void ZaichuWindow::Zaichu(bool isPerfect) {
     } else {
         Dialogs().Dialog("摘除成功,宝石损坏");
     }
+    _isZaichu.Drop();
     Events().Emit(EventText::BaoshiZaichu);
     Hide();
 }

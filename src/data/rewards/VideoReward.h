@@ -18,6 +18,8 @@ public:
     void Ask(Component& owner);
     /// True once for each reward, 0.1 s after it came, while the owner is active.
     bool Take() { return std::exchange(_due, false); }
+    /// Forgets a bonus that is due, as when what it was for has been done another way.
+    void Drop() { _due = false; }
     /// From a reward until its bonus is taken, or until the owner closed and lost it.
     bool Pending() const { return _due || *_waiting; }
 
