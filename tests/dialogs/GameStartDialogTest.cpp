@@ -94,5 +94,27 @@ TEST_F(GameStartDialogTest, ARolledSkillIsLearnedAndLetsThePlayerInWithoutAQuest
     EXPECT_NE(skill, 22);
 }
 
+TEST_F(GameStartDialogTest, EachVideoRollsAgainAndOnlyTheLastRollIsLearned) {
+    Game().ToVip(true);
+    ToHeroPage();
+    const std::string name = fmt::format("{}RoleContent/SkillBox/SkillTwo/Text", dialog);
+    std::vector<std::string> rolls;
+    for (int video = 0; video < 12; ++video) {
+        Tap("RoleContent/SkillBox/Video");
+        Drive::Wait(0.2f);
+        rolls.push_back(Reads(name));
+        // Never the starting skill, nor one that the table leaves out.
+        EXPECT_NE(rolls.back(), Skills().SkillName(22));
+        for (const int ignored : Skills().IgnoreSkillIds()) EXPECT_NE(rolls.back(), Skills().SkillName(ignored));
+    }
+
+    for (int point = 0; point < 5; ++point) Tap("RoleContent/AttrBox/Liliang/IconAdd");
+    Tap("RoleContent/Btn");
+    Drive::Step();
+    EXPECT_TRUE(Game().isPlaying);
+    ASSERT_EQ(Game().player->allSkills.size(), 2u);
+    EXPECT_EQ(Skills().SkillName(Game().player->allSkills.back()), rolls.back());
+}
+
 }  // namespace
 }  // namespace kelvarin
