@@ -1,5 +1,7 @@
 #include "engine/draw/Atlas.h"
 
+#include <chrono>
+
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -14,7 +16,10 @@ constexpr int pageSize = 2048;
 constexpr size_t mostPages = 4;
 constexpr int largestPacked = 600;
 constexpr float largestRaster = 4000;
-constexpr std::uint64_t framesToKeepLarge = 300;
+/// Large pictures are let go, the longest unseen first, once together they take more than this; one seen in the last
+/// second stays. A world's map is one, and coming back to it after a long look at a window must not draw it anew.
+constexpr size_t mostLargeBytes = size_t{64} << 20;
+constexpr std::uint64_t framesToKeepLarge = 60;
 
 /// Raster scales come in steps, so that something that grows is not rasterised anew in every frame.
 constexpr float stepsPerOctave = 3;
@@ -74,7 +79,14 @@ const AtlasRegion& Atlas::FindOrAdd(std::uint64_t key, Make make) {
 const AtlasRegion& Atlas::Picture(const Sprite& sprite, float scale) {
     const int step = ToInt(std::ceil(std::log2(std::clamp(scale, 0.01f, 100.0f)) * stepsPerOctave - 0.01f));
     const std::uint64_t key = Key(Kind::Picture, sprite.Id(), step);
-    return FindOrAdd(key, [&] {
+    const bool isNew = !_entries.contains(key);
+    if (isNew && _rasterBudget <= 0 && _rasterised > 0) {
+        ++_deferred;
+        static const AtlasRegion notYet;
+        return notYet;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const AtlasRegion& region = FindOrAdd(key, [&] {
         const Vec2 size = sprite.Size();
         const float wanted =
             std::min(std::exp2(static_cast<float>(step) / stepsPerOctave), largestRaster / std::max(size.x, size.y));
@@ -85,6 +97,11 @@ const AtlasRegion& Atlas::Picture(const Sprite& sprite, float scale) {
         const Vec2 covered = Vec2(bitmap.Size()) / (size * std::min(room.x / size.x, room.y / size.y));
         return Store(bitmap, {{0, 1 - covered.y}, {covered.x, 1}}, key);
     });
+    if (isNew) {
+        _rasterBudget -= std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+        ++_rasterised;
+    }
+    return region;
 }
 
 const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline) {
@@ -109,14 +126,15 @@ const AtlasRegion& Atlas::White() {
 AtlasRegion Atlas::Store(const Bitmap& bitmap, const Rect& box, std::uint64_t key) {
     const PixelBox part = VisiblePart(bitmap);
     if (part.max.x == 0) return {};
-    const Bitmap cut = CutOut(bitmap, part);
+    Bitmap cut = CutOut(bitmap, part);
     const Size2 size = cut.Size();
 
     SDL_Texture* texture = nullptr;
     Size2 corner{0, 0};
     Vec2 textureSize = size;
     if (size.x > largestPacked || size.y > largestPacked) {
-        texture = _largePictures.emplace_back(LargePicture{MakeTexture(size), key}).texture.get();
+        const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * sizeof(Pixel);
+        texture = _largePictures.emplace_back(LargePicture{MakeTexture(size), key, bytes}).texture.get();
     } else {
         Shelf& shelf = ShelfFor(size);
         texture = shelf.page;
@@ -124,8 +142,7 @@ AtlasRegion Atlas::Store(const Bitmap& bitmap, const Rect& box, std::uint64_t ke
         textureSize = Vec2{pageSize};
         shelf.next.x += size.x;
     }
-    const SDL_Rect place{corner.x, corner.y, size.x, size.y};
-    SDL_UpdateTexture(texture, &place, &cut.At(0, 0), cut.Pitch());
+    _uploads.push_back({texture, corner, std::move(cut)});
 
     const Rect texels = Upright(corner + 1, corner + size - 1);
     return {texture,
@@ -156,17 +173,37 @@ Atlas::Texture Atlas::MakeTexture(Size2 size) const {
     return texture;
 }
 
-void Atlas::BeginFrame() {
+void Atlas::BeginFrame(float rasterBudget) {
     ++_frame;
+    _rasterBudget = rasterBudget;
+    _deferred = 0;
+    _rasterised = 0;
     if (_pages.size() > mostPages) return Clear();
-    std::erase_if(_largePictures, [this](const LargePicture& picture) {
-        const bool unused = _frame - _entries.at(picture.key).lastUsed > framesToKeepLarge;
-        if (unused) _entries.erase(picture.key);
-        return unused;
-    });
+
+    size_t bytes = 0;
+    for (const LargePicture& picture : _largePictures) bytes += picture.bytes;
+    if (bytes <= mostLargeBytes) return;
+    const auto lastUsed = [this](const LargePicture& picture) { return _entries.at(picture.key).lastUsed; };
+    std::ranges::sort(_largePictures, std::less{}, lastUsed);
+    while (!_largePictures.empty() && bytes > mostLargeBytes &&
+           _frame - lastUsed(_largePictures.front()) > framesToKeepLarge) {
+        bytes -= _largePictures.front().bytes;
+        _entries.erase(_largePictures.front().key);
+        _largePictures.erase(_largePictures.begin());
+    }
+}
+
+void Atlas::Upload() {
+    for (PendingUpload& upload : _uploads) {
+        const Size2 size = upload.pixels.Size();
+        const SDL_Rect place{upload.corner.x, upload.corner.y, size.x, size.y};
+        SDL_UpdateTexture(upload.texture, &place, &upload.pixels.At(0, 0), upload.pixels.Pitch());
+    }
+    _uploads.clear();
 }
 
 void Atlas::Clear() {
+    _uploads.clear();
     _entries.clear();
     _shelves.clear();
     _pages.clear();

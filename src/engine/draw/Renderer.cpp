@@ -28,7 +28,7 @@ SDL_Rect ToPixels(const Rect& box) {
 Renderer::Renderer(Display& display) : _display(display), _atlas(display.NativeRenderer()) {}
 
 void Renderer::Draw() {
-    Prepare();
+    Prepare(rasterBudget);
     Submit();
     SDL_RenderPresent(&_display.NativeRenderer());
 }
@@ -48,16 +48,17 @@ Bitmap Renderer::Capture() {
     return frame;
 }
 
-const DrawList& Renderer::Prepare() {
+const DrawList& Renderer::Prepare(float rasterSeconds) {
     const Screen& screen = Screen::Get();
     if (std::exchange(_atlasScale, screen.PixelScale()) != screen.PixelScale()) _atlas.Clear();
-    _atlas.BeginFrame();
+    _atlas.BeginFrame(rasterSeconds);
     _list.vertices.clear();
     _list.batches.clear();
 
     Painter painter(_atlas, _list, screen.PixelScale(), screen.ToPixels().Bounds(screen.Bounds()));
     PaintWorld(painter);
     if (const Canvas* canvas = Canvas::Main()) PaintCanvas(painter, canvas->GetNode(), screen.ToPixels(), Color::white);
+    _atlas.Upload();
     return _list;
 }
 

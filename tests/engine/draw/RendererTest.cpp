@@ -146,6 +146,50 @@ TEST_F(RendererTest, BrokenTextIsDrawnHarmlessly) {
     EXPECT_GT(Ink().second, 0);
 }
 
+TEST_F(RendererTest, AFrameOnScreenDrawsNewPicturesWithinItsBudgetAndACaptureDrawsThemAll) {
+    for (int i = 0; i < 12; ++i) {
+        WriteAsset(fmt::format("Square{}.svg", i),
+                   fmt::format(R"(<svg width="100" height="100"><rect width="100" height="{}" fill="#FFF"/></svg>)",
+                               50 + i));
+        MakeUi(fmt::format(R"(<Image sprite="Square{}" x="{}" y="{}" width="60" height="60"/>)", i, i % 4 * 120 - 180,
+                           i / 4 * 120));
+    }
+    Drive::Step();
+    // With no time to spare, each frame draws one new picture and leaves the others for the frames after it.
+    renderer.Prepare(0);
+    EXPECT_EQ(renderer.PicturesToCome(), 11);
+    int frames = 1;
+    for (; renderer.PicturesToCome() > 0 && frames < 50; ++frames) renderer.Prepare(0);
+    EXPECT_EQ(frames, 12);
+    frame = renderer.Capture();
+    const int whole = Ink().second;
+    EXPECT_GT(whole, 12 * 400);
+
+    Renderer fresh{display};
+    frame = fresh.Capture();
+    EXPECT_EQ(fresh.PicturesToCome(), 0);
+    EXPECT_EQ(Ink().second, whole);
+}
+
+TEST_F(RendererTest, ALargePictureStaysUntilLargeOnesPileUpAndThenTheLongestUnseenGoes) {
+    // Each is far above what is packed, and two of them above what is kept.
+    for (const char* name : {"Wide1", "Wide2"})
+        WriteAsset(fmt::format("{}.svg", name),
+                   R"(<svg width="3000" height="3000"><rect width="3000" height="3000" fill="#FFF"/></svg>)");
+    Node& first = MakeUi(R"(<Image sprite="Wide1" width="6000" height="6000"/>)");
+    Shoot();
+    const size_t alone = renderer.TextureCount();
+    first.SetActive(false);
+    for (int i = 0; i < 300; ++i) renderer.Prepare();
+    EXPECT_EQ(renderer.TextureCount(), alone) << "the only large picture was let go while it was out of sight";
+
+    MakeUi(R"(<Image sprite="Wide2" width="6000" height="6000"/>)");
+    Shoot();
+    EXPECT_EQ(renderer.TextureCount(), alone + 1);
+    for (int i = 0; i < 2; ++i) renderer.Prepare();
+    EXPECT_EQ(renderer.TextureCount(), alone) << "the one unseen the longest was kept";
+}
+
 TEST_F(RendererTest, ACrowdOfFiguresWithNamesIsOneDrawCall) {
     for (int i = 0; i < 100; ++i) {
         Make(fmt::format(R"(<Include src="Prefabs/Role/勇者" x="{}"/>)", i % 5 - 2));
