@@ -22,6 +22,19 @@ void SaveLateGameToDisk(benchmark::State& state) {
 }
 BENCHMARK(SaveLateGameToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// What the autosave takes from its frame: the save made and handed to the writer, which flushes it to the disk beside
+/// the game, outside the timing.
+void AutosaveFrame(benchmark::State& state) {
+    const LateGame game;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Saves().SaveInBackground(true));
+        state.PauseTiming();
+        Saves().FinishWriting();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AutosaveFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void LoadLateGame(benchmark::State& state) {
     const LateGame game;
     for (auto _ : state) Saves().Load();

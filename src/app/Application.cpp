@@ -12,6 +12,7 @@
 #include "engine/core/System.h"
 #include "engine/draw/Bitmap.h"
 #include "framework/Param.h"
+#include "save/SaveManager.h"
 
 namespace kelvarin {
 
@@ -47,6 +48,10 @@ Application::Application(const Options& options, const std::filesystem::path& ex
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
     if (_windowSize) Screen::Get().SetPixelSize(*_windowSize);
     RegisterComponents(ComponentRegistry::Get());
+}
+
+Application::~Application() {
+    Saves().FinishWriting();
 }
 
 void Application::Start() {

@@ -13,6 +13,10 @@ class Application {
 public:
     /// The files of `extraAssets`, if it is given, hide the game's own.
     explicit Application(const Options& options, const std::filesystem::path& extraAssets = {});
+    /// Waits for the saves that are still being written.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     /// The game's own asset folders beside the executable, in the order in which a file is looked for: assets/, then
     /// generated/, which the build makes from what assets/ holds.

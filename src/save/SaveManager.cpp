@@ -109,11 +109,23 @@ Save SaveManager::GetSave(bool savePlayerPosition) const {
 
 bool SaveManager::Save(bool savePlayerPosition) {
     const bool written = Write(GetSave(savePlayerPosition));
-    // The player hears once that progress is not being kept, and again only after a save has gone through meanwhile.
-    if (!written && !std::exchange(_toldOfFailure, true))
-        Messenger::Get().Dialog("无法存档：存档文件夹已满或不能写入。\n\n在腾出空间之前，\n之后的进度不会被保存。");
-    if (written) _toldOfFailure = false;
+    Report(written ? FileWriter::Outcome::Written : FileWriter::Outcome::Failed);
     return written;
+}
+
+std::shared_ptr<const FileWriter::Ticket> SaveManager::SaveInBackground(bool savePlayerPosition) {
+    std::optional<JsonSave> text = SoundText(GetSave(savePlayerPosition));
+    const fs::path file = FileName();
+    if (!text || (_toSetAside.contains(file) && !SetAside(file)))
+        return std::make_shared<FileWriter::Ticket>(FileWriter::Outcome::Failed);
+    return _writer.Write(file, std::move(*text));
+}
+
+void SaveManager::Report(FileWriter::Outcome outcome) {
+    // The player hears once that progress is not being kept, and again only after a save has gone through meanwhile.
+    if (outcome == FileWriter::Outcome::Failed && !std::exchange(_toldOfFailure, true))
+        Messenger::Get().Dialog("无法存档：存档文件夹已满或不能写入。\n\n在腾出空间之前，\n之后的进度不会被保存。");
+    if (outcome == FileWriter::Outcome::Written) _toldOfFailure = false;
 }
 
 std::optional<Save> SaveManager::Load() {
@@ -206,7 +218,7 @@ std::optional<JsonSave> SaveManager::SoundText(const kelvarin::Save& save) {
 }
 
 bool SaveManager::Replace(const fs::path& file, const JsonSave& text) {
-    return (!_toSetAside.contains(file) || SetAside(file)) && Files::WriteAtomically(file, text);
+    return (!_toSetAside.contains(file) || SetAside(file)) && _writer.WriteNow(file, text);
 }
 
 void SaveManager::GiveUpOnBoth() {

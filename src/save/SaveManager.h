@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Math.h"
 #include "framework/Singleton.h"
 #include "save/JsonSave.h"
@@ -27,6 +28,13 @@ public:
     kelvarin::Save GetSave(bool savePlayerPosition) const;
     /// Says whether it was written. The first failure after a success tells the player.
     bool Save(bool savePlayerPosition);
+    /// As `Save`, but the file is written and flushed on a thread of its own, so that the frame does not wait for the
+    /// disk. Once the ticket is no longer pending, `Report` it.
+    std::shared_ptr<const FileWriter::Ticket> SaveInBackground(bool savePlayerPosition);
+    /// Tells the player when a save has failed, once until one goes through again.
+    void Report(FileWriter::Outcome outcome);
+    /// Waits for the saves that are being written.
+    void FinishWriting() { _writer.Finish(); }
 
     /// Makes the save, or failing that the backup, the live state, and returns it.
     ///
@@ -70,6 +78,7 @@ private:
     std::set<std::filesystem::path> _toSetAside;
     /// Since the last save that failed; cleared by one that went through.
     bool _toldOfFailure = false;
+    FileWriter _writer;
 };
 
 inline SaveManager& Saves() {

@@ -293,7 +293,11 @@ void Main::OnApplicationQuit() {
 Routine Main::AutoSave() {
     while (true) {
         co_await Seconds{autoSaveInterval};
-        if (MaySave()) Saves().Save(true);
+        if (!MaySave()) continue;
+        // The file is flushed to the disk beside the game, which plays on meanwhile.
+        const auto ticket = Saves().SaveInBackground(true);
+        while (*ticket == FileWriter::Outcome::Pending) co_await NextFrame{};
+        Saves().Report(*ticket);
     }
 }
 

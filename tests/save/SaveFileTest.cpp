@@ -133,6 +133,27 @@ TEST_F(SaveFileTest, ThePlayerHearsOnceThatSavesFailUntilOneGoesThroughAgain) {
     EXPECT_EQ(MoneyIn(file), 4);
 }
 
+TEST_F(SaveFileTest, ASaveWrittenBesideTheGameIsTheSameAndItsFailureIsToldAsOnce) {
+    Game().jinqian = 7;
+    const auto ticket = Saves().SaveInBackground(true);
+    Saves().FinishWriting();
+    ASSERT_EQ(*ticket, FileWriter::Outcome::Written);
+    const std::string written = Files::Read(file).value();
+    ASSERT_TRUE(Saves().Save(true));
+    EXPECT_EQ(Files::Read(file), written);
+
+    const fs::path blocked = file.string() + ".tmp";
+    fs::create_directory(blocked);
+    for (int i = 0; i < 2; ++i) {
+        Game().jinqian = 8 + i;
+        const auto failed = Saves().SaveInBackground(true);
+        Saves().FinishWriting();
+        Saves().Report(*failed);
+    }
+    EXPECT_THAT(heard.Take(), ElementsAre(HasSubstr("dialog: 无法存档")));
+    EXPECT_EQ(MoneyIn(file), 7);
+}
+
 TEST_F(SaveFileTest, TwoUnreadableFilesAreKeptAndThePlayerIsTold) {
     for (const std::string round : {"1", "2"}) {
         Put(file, "save " + round);

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "save/SaveManager.h"
 
 namespace kelvarin::Drive {
 
@@ -48,7 +49,11 @@ void Settle(Node& node) {
 }  // namespace
 
 void Step(int frames) {
-    for (; frames > 0; --frames) Engine::Get().Step(1.0f / framesPerSecond);
+    for (; frames > 0; --frames) {
+        Engine::Get().Step(1.0f / framesPerSecond);
+        // A save written beside the game is on the disk by the next frame, as on any machine at this frame rate.
+        Saves().FinishWriting();
+    }
 }
 
 void Wait(float seconds) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,8 +27,8 @@ struct AtlasRegion {
 };
 
 /// Rasterises sprites and glyphs on first use and packs them together into a few large textures, so that most of a
-/// frame is drawn from one. A large picture gets a texture of its own, which is freed when large ones pile up and it has
-/// been out of sight the longest.
+/// frame is drawn from one. A large picture gets a texture of its own, which is freed when large ones pile up and it
+/// has been out of sight the longest.
 class Atlas {
 public:
     explicit Atlas(SDL_Renderer& renderer);

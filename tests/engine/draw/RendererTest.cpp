@@ -148,9 +148,9 @@ TEST_F(RendererTest, BrokenTextIsDrawnHarmlessly) {
 
 TEST_F(RendererTest, AFrameOnScreenDrawsNewPicturesWithinItsBudgetAndACaptureDrawsThemAll) {
     for (int i = 0; i < 12; ++i) {
-        WriteAsset(fmt::format("Square{}.svg", i),
-                   fmt::format(R"(<svg width="100" height="100"><rect width="100" height="{}" fill="#FFF"/></svg>)",
-                               50 + i));
+        WriteAsset(
+            fmt::format("Square{}.svg", i),
+            fmt::format(R"(<svg width="100" height="100"><rect width="100" height="{}" fill="#FFF"/></svg>)", 50 + i));
         MakeUi(fmt::format(R"(<Image sprite="Square{}" x="{}" y="{}" width="60" height="60"/>)", i, i % 4 * 120 - 180,
                            i / 4 * 120));
     }
