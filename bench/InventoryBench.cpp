@@ -10,8 +10,7 @@ namespace kelvarin {
 namespace {
 
 /// The inventory opened on its 200 cells, laid out and drawn in one frame, over the map that was already on screen.
-/// The first opening also draws each item's picture for the first time, as many as fit into a frame's budget, and the
-/// rest in the frames after; the later openings find them drawn.
+/// The first opening also draws each item's picture for the first time; the later openings find them drawn.
 void OpenInventory(benchmark::State& state, bool first) {
     const LateGameShown game;
     Drawing drawing;
@@ -32,13 +31,6 @@ void OpenInventory(benchmark::State& state, bool first) {
     for (auto _ : state) {
         open();
         state.PauseTiming();
-        // The pictures that the first frame had no time for come in the frames after it.
-        int later = 0;
-        for (; drawing.renderer.PicturesToCome() > 0; ++later) {
-            Drive::Step();
-            drawing.renderer.Draw();
-        }
-        state.counters["frames_until_whole"] = later + 1;
         close();
         state.ResumeTiming();
     }

@@ -1,7 +1,5 @@
 #include "engine/draw/Atlas.h"
 
-#include <chrono>
-
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -79,14 +77,7 @@ const AtlasRegion& Atlas::FindOrAdd(std::uint64_t key, Make make) {
 const AtlasRegion& Atlas::Picture(const Sprite& sprite, float scale) {
     const int step = ToInt(std::ceil(std::log2(std::clamp(scale, 0.01f, 100.0f)) * stepsPerOctave - 0.01f));
     const std::uint64_t key = Key(Kind::Picture, sprite.Id(), step);
-    const bool isNew = !_entries.contains(key);
-    if (isNew && _rasterBudget <= 0 && _rasterised > 0) {
-        ++_deferred;
-        static const AtlasRegion notYet;
-        return notYet;
-    }
-    const auto started = std::chrono::steady_clock::now();
-    const AtlasRegion& region = FindOrAdd(key, [&] {
+    return FindOrAdd(key, [&] {
         const Vec2 size = sprite.Size();
         const float wanted =
             std::min(std::exp2(static_cast<float>(step) / stepsPerOctave), largestRaster / std::max(size.x, size.y));
@@ -97,11 +88,6 @@ const AtlasRegion& Atlas::Picture(const Sprite& sprite, float scale) {
         const Vec2 covered = Vec2(bitmap.Size()) / (size * std::min(room.x / size.x, room.y / size.y));
         return Store(bitmap, {{0, 1 - covered.y}, {covered.x, 1}}, key);
     });
-    if (isNew) {
-        _rasterBudget -= std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
-        ++_rasterised;
-    }
-    return region;
 }
 
 const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline) {
@@ -173,11 +159,8 @@ Atlas::Texture Atlas::MakeTexture(Size2 size) const {
     return texture;
 }
 
-void Atlas::BeginFrame(float rasterBudget) {
+void Atlas::BeginFrame() {
     ++_frame;
-    _rasterBudget = rasterBudget;
-    _deferred = 0;
-    _rasterised = 0;
     if (_pages.size() > mostPages) return Clear();
 
     size_t bytes = 0;

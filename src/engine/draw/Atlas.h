@@ -1,6 +1,4 @@
 #pragma once
-
-#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,23 +31,17 @@ class Atlas {
 public:
     explicit Atlas(SDL_Renderer& renderer);
 
-    /// `scale` is screen pixels per pixel of the sprite; the raster is at least that fine. Once the frame has spent its
-    /// budget on rasterising pictures, a picture that is not yet drawn comes back empty, to be drawn in a later frame;
-    /// each frame draws one at least.
+    /// `scale` is screen pixels per pixel of the sprite; the raster is at least that fine.
     const AtlasRegion& Picture(const Sprite& sprite, float scale);
     const AtlasRegion& Glyph(char32_t code, int pixelSize, int outline);
     const AtlasRegion& White();
 
-    /// Frees what has piled up, and gives the frame `rasterBudget` seconds of rasterising pictures. Regions stay valid
-    /// from one call to the next.
-    void BeginFrame(float rasterBudget = std::numeric_limits<float>::infinity());
+    /// Frees what has piled up. Regions stay valid from one call to the next.
+    void BeginFrame();
     void Clear();
     /// Hands what was rasterised since the last call to the driver, all at once: a driver that draws in the background
     /// may wait for the last frame to be finished before it takes the first one.
     void Upload();
-
-    /// The pictures that the frame left for a later one.
-    int Deferred() const { return _deferred; }
 
     size_t TextureCount() const { return _pages.size() + _largePictures.size(); }
 
@@ -94,9 +86,6 @@ private:
     std::vector<LargePicture> _largePictures;
     std::vector<PendingUpload> _uploads;
     std::uint64_t _frame = 0;
-    float _rasterBudget = std::numeric_limits<float>::infinity();
-    int _deferred = 0;
-    int _rasterised = 0;
 };
 
 }  // namespace kelvarin

@@ -28,7 +28,7 @@ SDL_Rect ToPixels(const Rect& box) {
 Renderer::Renderer(Display& display) : _display(display), _atlas(display.NativeRenderer()) {}
 
 void Renderer::Draw() {
-    Prepare(rasterBudget);
+    Prepare();
     Submit();
     SDL_RenderPresent(&_display.NativeRenderer());
 }
@@ -48,10 +48,10 @@ Bitmap Renderer::Capture() {
     return frame;
 }
 
-const DrawList& Renderer::Prepare(float rasterSeconds) {
+const DrawList& Renderer::Prepare() {
     const Screen& screen = Screen::Get();
     if (std::exchange(_atlasScale, screen.PixelScale()) != screen.PixelScale()) _atlas.Clear();
-    _atlas.BeginFrame(rasterSeconds);
+    _atlas.BeginFrame();
     _list.vertices.clear();
     _list.batches.clear();
 

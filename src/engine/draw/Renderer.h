@@ -12,21 +12,15 @@ class Renderer {
 public:
     explicit Renderer(Display& display);
 
-    /// What a frame on screen spends at most on drawing pictures for the first time; the rest wait for the next frames,
-    /// so that a window full of new pictures opens without a stall.
-    static constexpr float rasterBudget = 0.006f;
-
     /// Prepares, submits and shows one frame.
     void Draw();
     /// Shows a list made elsewhere in the place of the scene's.
     void Draw(const DrawList& list);
-    /// The frame as it would be shown once every picture in it is drawn.
+    /// The frame as it would be shown.
     Bitmap Capture();
 
-    /// Walks the scene and builds the frame's vertex lists, spending at most `rasterSeconds` on drawing new pictures.
-    const DrawList& Prepare(float rasterSeconds = std::numeric_limits<float>::infinity());
-    /// The pictures that the last frame left out, not drawn yet.
-    int PicturesToCome() const { return _atlas.Deferred(); }
+    /// Walks the scene and builds the frame's vertex lists.
+    const DrawList& Prepare();
     size_t TextureCount() const { return _atlas.TextureCount(); }
     /// Hands the prepared frame to the graphics driver, one call for each batch.
     void Submit() { Submit(_list); }

@@ -146,31 +146,6 @@ TEST_F(RendererTest, BrokenTextIsDrawnHarmlessly) {
     EXPECT_GT(Ink().second, 0);
 }
 
-TEST_F(RendererTest, AFrameOnScreenDrawsNewPicturesWithinItsBudgetAndACaptureDrawsThemAll) {
-    for (int i = 0; i < 12; ++i) {
-        WriteAsset(
-            fmt::format("Square{}.svg", i),
-            fmt::format(R"(<svg width="100" height="100"><rect width="100" height="{}" fill="#FFF"/></svg>)", 50 + i));
-        MakeUi(fmt::format(R"(<Image sprite="Square{}" x="{}" y="{}" width="60" height="60"/>)", i, i % 4 * 120 - 180,
-                           i / 4 * 120));
-    }
-    Drive::Step();
-    // With no time to spare, each frame draws one new picture and leaves the others for the frames after it.
-    renderer.Prepare(0);
-    EXPECT_EQ(renderer.PicturesToCome(), 11);
-    int frames = 1;
-    for (; renderer.PicturesToCome() > 0 && frames < 50; ++frames) renderer.Prepare(0);
-    EXPECT_EQ(frames, 12);
-    frame = renderer.Capture();
-    const int whole = Ink().second;
-    EXPECT_GT(whole, 12 * 400);
-
-    Renderer fresh{display};
-    frame = fresh.Capture();
-    EXPECT_EQ(fresh.PicturesToCome(), 0);
-    EXPECT_EQ(Ink().second, whole);
-}
-
 TEST_F(RendererTest, ALargePictureStaysUntilLargeOnesPileUpAndThenTheLongestUnseenGoes) {
     // Each is far above what is packed, and two of them above what is kept.
     for (const char* name : {"Wide1", "Wide2"})
