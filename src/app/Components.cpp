@@ -59,6 +59,7 @@
 #include "world/Main.h"
 #include "world/Map.h"
 #include "world/MapCanvasCtrl.h"
+#include "world/Markers.h"
 #include "world/MuzhuangCanvasCtrl.h"
 #include "world/Player.h"
 #include "world/TansuoCanvasCtrl.h"

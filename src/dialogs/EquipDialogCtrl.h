@@ -38,6 +38,7 @@ public:
     int EquipIndex() const { return _equipIndex; }
 
 private:
+    /// The parts of one equipment slot: the worn piece's icon, its quality frame and its lock mark.
     struct Slot {
         Image* icon = nullptr;
         Image* frame = nullptr;

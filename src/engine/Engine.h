@@ -13,6 +13,7 @@
 
 namespace kelvarin {
 
+/// Where the engine finds its assets and font and writes its files, fixed when it starts.
 struct EngineConfig {
     /// An earlier folder's files hide a later one's.
     std::vector<std::filesystem::path> assetFolders;

@@ -33,6 +33,7 @@ public:
 private:
     static constexpr int endless = -1;
 
+    /// One timer: what it calls and with what, how often, and how long until the next call.
     struct TimerNode {
         int timerID;
         TimerHandler OnTimer;

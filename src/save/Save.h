@@ -11,6 +11,7 @@ namespace kelvarin {
 using ResourceSaveData = PlayerResources;
 using RoleSaveData = Role;
 
+/// The hero as saved: the role, with the skills in use and all those learned.
 struct PlayerSaveData : RoleSaveData {
     std::vector<int> skillIds;
     std::vector<int> allSkillIds;

@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A save file that was read and understood, with the text that it holds.
 struct SoundFile {
     JsonSave text;
     Save save;

@@ -87,6 +87,7 @@ private:
             ItemItemShow(index, itemCollection, content, mode);
     }
 
+    /// A grid that lent the cells out, and how to fill them again once it is on top again.
     struct Borrower {
         Ref<Node> grid;
         std::function<void()> refill;

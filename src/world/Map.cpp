@@ -13,6 +13,7 @@
 #include "framework/ui/UIMgr.h"
 #include "world/GuajiCanvasCtrl.h"
 #include "world/MapCanvasCtrl.h"
+#include "world/Markers.h"
 #include "world/MuzhuangCanvasCtrl.h"
 #include "world/Player.h"
 #include "world/TansuoCanvasCtrl.h"

@@ -1,7 +1,6 @@
 #include "world/Player.h"
 
 #include "data/player/GameManager.h"
-#include "framework/events/EventManager.h"
 #include "framework/touch/TouchManager.h"
 
 namespace kelvarin {
@@ -45,22 +44,6 @@ void Player::Play(AnimationType type) {
     if (type == _animationType) return;
     _animationType = type;
     _animation->Play(clipNames[static_cast<std::size_t>(type)]);
-}
-
-void City::OnTriggerEnter(BoxCollider& other) {
-    if (Game().CityId() > 0 || other.GetNode().tag != "Player") return;
-    Events().Emit(EventText::EnterCity, _cityId);
-}
-
-void MapEnemy::Awake() {
-    _animation = &Get<Animation>("Model");
-    Idle();
-}
-
-void MapEnemy::Idle() {
-    if (_animationType == AnimationType::Idle) return;
-    _animationType = AnimationType::Idle;
-    _animation->Play("Idle");
 }
 
 }  // namespace kelvarin

@@ -198,6 +198,7 @@ TEST_F(EquipmentTest, ALoadedGameForgetsWhatNamesAMissingPiece) {
 /// The kind and the numbers of a passive, as they matter in a fight.
 auto Lines(const std::vector<Passive>& passives) {
     std::vector<std::tuple<int, int, int, int>> lines;
+    lines.reserve(passives.size());
     for (const Passive& p : passives) lines.emplace_back(static_cast<int>(p.passiveType), p.value, p.rate, p.skillId);
     return lines;
 }

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "save/SaveManager.h"
 #include "support/Drive.h"
+#include "support/Lives.h"
 
 namespace kelvarin {
 
@@ -250,7 +251,7 @@ void Monkey::Restart() {
     Note(fmt::format("restart after {} s", seconds));
     _progress.clock = Clock::UnixTime() + seconds;
     ++_progress.life;
-    std::_Exit(restartExitCode);
+    std::_Exit(Lives::restartExitCode);
 }
 
 }  // namespace kelvarin

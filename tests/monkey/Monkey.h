@@ -32,8 +32,6 @@ struct MonkeyProgress {
 /// ends the process without warning for a restart. It throws at the first thing that it finds wrong.
 class Monkey {
 public:
-    static constexpr int restartExitCode = 75;
-
     Monkey(const std::filesystem::path& dataFolder, MonkeyStart start, MonkeyProgress& progress);
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;

@@ -1,45 +1,27 @@
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 
 #include <CLI/CLI.hpp>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "monkey/Monkey.h"
+#include "support/Lives.h"
 #include "support/TempFolder.h"
 #include "support/Tool.h"
 
 namespace kelvarin {
 namespace {
 
-constexpr int reportedExitCode = Monkey::restartExitCode + 1;
-
 /// Plays the monkey, each life of the game in a process of its own: nothing but the data folder survives a restart,
 /// and even a crash is reported with the inputs that led to it.
 class Troop {
 public:
-    Troop(MonkeyStart start, std::uint32_t seed, std::uint64_t inputs, bool verbose) : _start(start) {
-        void* shared = mmap(nullptr, sizeof(MonkeyProgress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (shared == MAP_FAILED) throw Failure("cannot share memory: {}", std::strerror(errno));
-        _progress = new (shared) MonkeyProgress{.seed = seed, .wanted = inputs, .verbose = verbose};
-    }
+    Troop(MonkeyStart start, std::uint32_t seed, std::uint64_t inputs, bool verbose)
+        : _start(start),
+          _progress(
+              &Lives::Shared<MonkeyProgress>(MonkeyProgress{.seed = seed, .wanted = inputs, .verbose = verbose})) {}
 
     bool Run() {
-        for (;;) {
-            const pid_t life = fork();
-            if (life == 0) std::exit(Live());
-            int status = 0;
-            if (life < 0 || waitpid(life, &status, 0) < 0)
-                throw Failure("cannot run the game: {}", std::strerror(errno));
-
-            if (WIFSIGNALED(status)) return Fail(fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
-            const int code = WEXITSTATUS(status);
-            if (code == EXIT_SUCCESS) return true;
-            if (code == reportedExitCode) return false;
-            if (code != Monkey::restartExitCode) return Fail(fmt::format("the game exited with {}", code));
-        }
+        return Lives::Play([this] { return Live(); }, [this](std::string_view finding) { return Fail(finding); });
     }
 
     const MonkeyProgress& Progress() const { return *_progress; }
@@ -54,7 +36,7 @@ private:
         } catch (const std::exception& failure) {
             Fail(failure.what());
             if (monkey) fmt::print(stderr, "the last inputs:\n  {}\n", monkey->History());
-            return reportedExitCode;
+            return Lives::reportedExitCode;
         }
     }
 

@@ -23,6 +23,7 @@ namespace kelvarin::Playthrough {
 /// One frame of the rules, as the game steps them.
 inline constexpr float frameSeconds = 1.0f / 60;
 
+/// What a playthrough aims for, what the player may use on the way, and when it gives up.
 struct Settings {
     /// Every exploration and challenge of this city won once; without it, the last boss of the challenge table.
     std::optional<int> untilCity;
@@ -49,6 +50,7 @@ struct Milestone {
 
 enum class Ending { 达成, 停滞, 超时 };
 
+/// What a playthrough came to: when each milestone fell, what it lost and its longest stall.
 struct Report {
     std::vector<Milestone> milestones;
     std::optional<double> firstTroops;

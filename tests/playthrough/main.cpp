@@ -10,7 +10,6 @@
 #include "data/player/GameManager.h"
 #include "data/roles/RoleManager.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "playthrough/Player.h"
 #include "playthrough/Quiet.h"
 #include "support/Games.h"
@@ -69,11 +68,7 @@ int Main(int argc, char** argv) {
 
     // What the rules log as they go is not the player's; a warning or an error is shown, and an error fails the run.
     int errors = 0;
-    Log::Redirect([&errors](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Info) return;
-        errors += level == Log::Level::Error;
-        fmt::print(stderr, "{}: {}\n", level == Log::Level::Error ? "error" : "warning", line);
-    });
+    PrintWarnings(errors);
     Clock::Replace([] { return fixedTime; });
     TempFolder data;
     Application application({.dataFolder = data.Path(), .seed = seed});

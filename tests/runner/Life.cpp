@@ -9,6 +9,7 @@
 #include "runner/Conditions.h"
 #include "save/SaveManager.h"
 #include "support/Drive.h"
+#include "support/Lives.h"
 
 namespace kelvarin {
 
@@ -138,7 +139,7 @@ void Life::Start() {
 void Life::Restart(std::int64_t seconds) {
     _progress.clock = Clock::UnixTime() + seconds;
     ++_progress.line;
-    std::_Exit(restartExitCode);
+    std::_Exit(Lives::restartExitCode);
 }
 
 void Life::Screenshot(const std::string& name) {

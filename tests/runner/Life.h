@@ -37,8 +37,6 @@ struct Progress {
 /// One life of the game under a scenario: from its start to the end of the script, or to a `restart`.
 class Life {
 public:
-    static constexpr int restartExitCode = 75;
-
     Life(const ScenarioSetup& setup, Progress& progress);
     Life(const Life&) = delete;
     Life& operator=(const Life&) = delete;

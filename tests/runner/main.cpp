@@ -1,12 +1,9 @@
 #include <cstdlib>
-#include <cstring>
 
 #include <CLI/CLI.hpp>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "runner/Life.h"
+#include "support/Lives.h"
 #include "support/TempFolder.h"
 #include "support/Tool.h"
 
@@ -19,38 +16,23 @@ class Scenario {
 public:
     Scenario(std::filesystem::path file, ScenarioSetup setup)
         : _file(std::move(file)), _script(ReadScript(_file)), _setup(std::move(setup)) {
-        void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (shared == MAP_FAILED) throw Failure("cannot share memory: {}", std::strerror(errno));
         if (_script.empty()) throw Failure("{} holds no command", _file.string());
-        _progress = new (shared) Progress;
+        _progress = &Lives::Shared<Progress>();
         _progress->zone = _setup.zone;
     }
 
     bool Run() {
-        for (;;) {
-            const pid_t life = fork();
-            if (life == 0) std::exit(Live());
-            int status = 0;
-            if (life < 0 || waitpid(life, &status, 0) < 0)
-                throw Failure("cannot run the game: {}", std::strerror(errno));
-
-            if (WIFSIGNALED(status)) return Fail(fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
-            const int code = WEXITSTATUS(status);
-            if (code == EXIT_SUCCESS || code == reportedExitCode) return code == EXIT_SUCCESS;
-            if (code != Life::restartExitCode) return Fail(fmt::format("the game exited with {}", code));
-        }
+        return Lives::Play([this] { return Live(); }, [this](std::string_view finding) { return Fail(finding); });
     }
 
 private:
-    static constexpr int reportedExitCode = Life::restartExitCode + 1;
-
     int Live() {
         try {
             Life(_setup, *_progress).Play(_script);
             return EXIT_SUCCESS;
         } catch (const std::exception& failure) {
             Fail(failure.what());
-            return reportedExitCode;
+            return Lives::reportedExitCode;
         }
     }
 

@@ -13,7 +13,6 @@
 #include "data/cities/CityManager.h"
 #include "data/player/GameManager.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "save/SaveManager.h"
 #include "support/Drive.h"
@@ -83,11 +82,7 @@ int Main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     int errors = 0;
-    Log::Redirect([&errors](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Info) return;
-        errors += level == Log::Level::Error;
-        fmt::print(stderr, "{}: {}\n", level == Log::Level::Error ? "error" : "warning", line);
-    });
+    PrintWarnings(errors);
     Clock::Replace([] { return fixedTime; });
     TempFolder data;
     Application application({.dataFolder = data.Path(), .seed = seed});

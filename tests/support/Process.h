@@ -11,6 +11,7 @@ namespace kelvarin {
 /// A program that a test runs. One that is still running at the end is killed.
 class Process {
 public:
+    /// How a finished program ended and what it printed.
     struct Result {
         /// -1 when a signal ended it.
         int exitCode;

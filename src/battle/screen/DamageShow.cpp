@@ -13,6 +13,7 @@ namespace {
 /// How far a number rises in a second, in design pixels.
 constexpr float risePerSecond = 100;
 
+/// The colour, size and weight of one kind of damage number.
 struct NumberStyle {
     Color color;
     float fontSize;

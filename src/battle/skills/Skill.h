@@ -33,6 +33,7 @@ struct SkillCommand {
     Ref<BattleRole> targetRole;
 };
 
+/// Hurts the target, or the enemies around the caster, when its effect lands.
 class DamageSkill final : public Skill {
 public:
     using Skill::Skill;
@@ -40,6 +41,7 @@ public:
     bool IsAbleRealeaseSkill(const BattleRole* targetRole) const override;
 };
 
+/// Heals the target, or the caster and the allies around it.
 class RecoverSkill final : public Skill {
 public:
     using Skill::Skill;
@@ -47,6 +49,7 @@ public:
     bool IsAbleRealeaseSkill(const BattleRole* targetRole) const override;
 };
 
+/// Raises some of a side's fallen, heroes first.
 class RebornSkill final : public Skill {
 public:
     using Skill::Skill;
@@ -54,6 +57,7 @@ public:
     bool IsAbleRealeaseSkill(const BattleRole*) const override { return true; }
 };
 
+/// Calls the units of its row to the caster's side.
 class CallSkill final : public Skill {
 public:
     using Skill::Skill;
@@ -61,6 +65,7 @@ public:
     bool IsAbleRealeaseSkill(const BattleRole*) const override { return true; }
 };
 
+/// Lays its buffs on the target, on the caster alone, or on a side around the caster.
 class BuffSkill final : public Skill {
 public:
     using Skill::Skill;
@@ -68,6 +73,7 @@ public:
     bool IsAbleRealeaseSkill(const BattleRole* targetRole) const override;
 };
 
+/// Hides the caster in an enemy nearby, which becomes a zombie.
 class ParasitismSkill final : public Skill {
 public:
     using Skill::Skill;

@@ -21,9 +21,6 @@ public:
     void ShowAttr(Battle& battle, BattleRole& battleRole, BattleRole& targetRole, int attrPre);
     void ThrowRemove();
 
-    const BattleRole* Shooter() const { return _role.Get(); }
-    const BattleRole* Target() const { return _target.Get(); }
-
 private:
     void Reset();
     void Launch();

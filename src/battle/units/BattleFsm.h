@@ -42,6 +42,7 @@ bool HandleTrigger(BattleTriggerType trigger, const BattleFsm& fsm);
 /// One state of a unit: what it does on entering, in each frame and on leaving, and where its triggers lead.
 class BattleState {
 public:
+    /// One row of a state's table: where the unit goes when the trigger holds.
     struct Transition {
         BattleTriggerType trigger;
         BattleStateType next;
@@ -68,6 +69,7 @@ private:
     std::span<const Transition> _transitions;
 };
 
+/// Standing: the unit picks an enemy to go for, near ones first.
 class IdleSatte final : public BattleState {
 public:
     IdleSatte();
@@ -75,6 +77,7 @@ public:
     void ActionState(BattleFsm& fsm) override;
 };
 
+/// Walking to the chosen enemy, or flashing to it for a unit that can.
 class MoveState final : public BattleState {
 public:
     MoveState();
@@ -82,6 +85,7 @@ public:
     void ActionState(BattleFsm& fsm) override;
 };
 
+/// Striking or shooting at the chosen enemy, once a swing.
 class AtkState final : public BattleState {
 public:
     AtkState();
@@ -99,12 +103,14 @@ private:
     bool _throwIsLaunch = false;
 };
 
+/// Falling: the unit rises again if a passive lets it, and otherwise leaves the fight.
 class DeadState final : public BattleState {
 public:
     DeadState();
     void EnterState(BattleFsm& fsm) override;
 };
 
+/// Casting the skill that the battle chose for the unit.
 class SkillState final : public BattleState {
 public:
     SkillState();
@@ -116,6 +122,7 @@ private:
     bool _isAction = false;
 };
 
+/// Stunned: the unit stands still until the stun wears off.
 class DizzinessState final : public BattleState {
 public:
     DizzinessState();

@@ -9,6 +9,7 @@
 
 namespace kelvarin {
 
+/// One buff at work on a unit: its kind, its strength and the seconds it has left.
 struct Buff {
     BuffType buffType{};
     int value = 0;

@@ -24,6 +24,7 @@ struct CityBtnContainer {
 /// The same by number, as control codes have them.
 enum class CityBtnType { 无 = -1, 建造, 招募, 探索, 复活, 商店, 转生, 转职, 挑战, 锻造, 传送 };
 
+/// A city of the map: its name, what can be explored and challenged from it, and the buttons that its screen shows.
 struct CityData {
     int cityId = 0;
     std::string cityName;
@@ -118,6 +119,7 @@ struct TansuoData : Prerequisites {
     int level6Rate = 0;
 };
 
+/// The armies of a challenge and what beating them gives.
 struct BattleConf {
     std::vector<Armies> armies;
     std::vector<BattleRewardItemData> battleRewardItemDatas;

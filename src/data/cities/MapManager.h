@@ -5,6 +5,7 @@
 
 namespace kelvarin {
 
+/// A world: its name, its description and whether it can be travelled to.
 struct MapData {
     std::string mapName;
     std::string mapDesc;

@@ -8,6 +8,7 @@ namespace {
 
 using enum ItemLevel;
 
+/// The chance, in percent, of drawing a piece of one quality.
 struct Chance {
     int percent;
     ItemLevel level;

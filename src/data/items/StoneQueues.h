@@ -19,6 +19,7 @@ public:
     std::array<int, 3> TakeThree(ItemLevel level);
 
 private:
+    /// The stones of one quality, oldest first, and how many there are.
     struct Queue {
         /// Whole stacks, since one may hold millions.
         std::deque<ItemContainer> stacks;

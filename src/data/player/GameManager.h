@@ -32,6 +32,7 @@ enum class AnvilOutcome {
     降级,
 };
 
+/// What one try at the anvil came to, and why, when it was refused.
 struct AnvilAttempt {
     AnvilOutcome outcome = AnvilOutcome::拒绝;
     /// Why it was refused.

@@ -34,6 +34,7 @@ inline constexpr size_t enumCount<AchieveType> = Index(AchieveType::游戏时间
 /// What an achievement, or a report of progress, is about: a resource, an id or a level, or nothing in particular.
 using AchieveParam = std::variant<std::monostate, int, ResourceType>;
 
+/// An achievement: what has to be reached, and the soul stones that it pays.
 struct AchieveData {
     int achieveId = 0;
     std::string achieveName;

@@ -8,6 +8,7 @@
 
 namespace kelvarin {
 
+/// A race that the hero can be reborn as: its look, its cost and the class it begins with.
 struct RaceData {
     RaceType raceType{};
     std::string raceName;

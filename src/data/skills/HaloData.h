@@ -67,6 +67,7 @@ inline constexpr auto enumNames<HaloTarget> = Names("全部单位", "人类单�
                                                     "妖精单位", "魔族单位", "机械单位", "野兽单位", "远程单位",
                                                     "近战单位", "指定单位", "异类单位");
 
+/// One attribute that a halo raises, and by how much.
 struct HaloItem {
     HaloType haloType = HaloType::无;
     int value = 0;

@@ -49,12 +49,15 @@ struct HpSkillData : SkillData {
     std::vector<BuffData> buffDatas;
 };
 
+/// A skill that hurts, with the kind of attack that it deals.
 struct DamageSkillData : HpSkillData {
     AtkType damageType{};
 };
 
+/// A skill that heals.
 struct RecoverSkillData : HpSkillData {};
 
+/// A skill that raises the fallen of a side.
 struct RebornSkillData : SkillData {
     int animationId = 0;
     float range = 0;
@@ -65,11 +68,13 @@ struct RebornSkillData : SkillData {
     Camp camp = Camp::我方;
 };
 
+/// One kind of unit that a summoning calls, and how many of it.
 struct CallRole {
     int roleId = 0;
     int count = 0;
 };
 
+/// A skill that calls units to fight beside the caster for a while.
 struct CallSkillData : SkillData {
     std::vector<CallRole> roles;
     float cd = 0;
@@ -80,10 +85,12 @@ struct CallSkillData : SkillData {
     int inheritValue = 0;
 };
 
+/// A skill that is never cast: its passives work on whoever has it all the time.
 struct PassiveSkillData : SkillData {
     std::vector<Passive> passives;
 };
 
+/// A skill that lays buffs or debuffs on units.
 struct BuffSkillData : SkillData {
     Camp camp = Camp::我方;
     int animationId = 0;
@@ -94,10 +101,12 @@ struct BuffSkillData : SkillData {
     std::vector<BuffData> buffDatas;
 };
 
+/// A skill that is never cast: whoever has it spreads its halo.
 struct HaloSkillData : SkillData {
     HaloData haloData;
 };
 
+/// A skill by which the caster leaves the field inside an enemy nearby and turns it into a zombie.
 struct ParasitismSkillData : SkillData {
     float range = 0;
     float cd = 0;

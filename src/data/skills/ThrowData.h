@@ -26,8 +26,10 @@ struct ThrowData {
     ThrowType throwType{};
 };
 
+/// A projectile that flies straight at its target.
 struct ThrowLineData : ThrowData {};
 
+/// A projectile that spins as it flies.
 struct ThrowRotateData : ThrowData {
     /// Degrees a frame.
     float rotateSpeed = 0;

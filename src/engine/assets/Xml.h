@@ -16,6 +16,7 @@ struct SourcePlace {
     [[noreturn]] void Fail(std::string_view message) const;
 };
 
+/// One attribute of an element, with where it was written.
 struct XmlAttribute {
     std::string name;
     std::string value;

@@ -26,6 +26,7 @@ private:
     template <class T>
     friend class Ref;
 
+    /// The slot that an object holds and the generation of it, so that a `Ref` can tell when its object is gone.
     struct Identity {
         std::uint32_t slot = 0;
         std::uint32_t generation = 0;

@@ -6,6 +6,7 @@
 
 namespace kelvarin {
 
+/// Hashes a `std::string` and a `std::string_view` alike, so that a map by name can be searched without a copy.
 struct StringHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }

@@ -34,6 +34,7 @@ public:
     void SetIcon(const Bitmap& icon);
 
 private:
+    /// Keeps the video system started for as long as the display lives.
     struct VideoSystem {
         VideoSystem();
         VideoSystem(const VideoSystem&) = delete;

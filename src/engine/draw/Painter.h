@@ -9,12 +9,14 @@ namespace kelvarin {
 
 /// One frame as quads in window pixels, cut into runs that can each be drawn with one call.
 struct DrawList {
+    /// A corner of a quad: where it lands in the window, where it reads its page, and its tint.
     struct Vertex {
         Vec2 position;
         Vec2 uv;
         Pixel color;
     };
 
+    /// A run of quads from one texture under one clip, drawn with one call.
     struct Batch {
         SDL_Texture* texture;
         Rect clip;

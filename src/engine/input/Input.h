@@ -24,6 +24,7 @@ struct Touch {
 /// Only the first finger down counts. The mouse is a finger like any other.
 class Input : public Service<Input> {
 public:
+    /// A touch or a mouse button going down, moving or coming up.
     struct Finger {
         enum class Action { Down, Move, Up };
 
@@ -33,6 +34,7 @@ public:
     };
     /// The window lost the touch: whatever finger is down ends without a click.
     struct Interruption {};
+    /// A turn of the mouse wheel over a point, in notches.
     struct Wheel {
         Vec2 position;
         float notches;

@@ -13,6 +13,7 @@ namespace kelvarin {
 /// until it is handed to `Component::StartRoutine`. Take its parameters by value, since it outlives the call.
 class [[nodiscard]] Routine {
 public:
+    /// What the coroutine keeps between its waits: since when it has waited and when it is due to wake.
     struct promise_type : Pooled {
         std::uint64_t waitingSince = 0;
         double wakeTime = 0;
@@ -54,6 +55,7 @@ struct Seconds {
     void await_resume() const {}
 };
 
+/// A wait of no time: the routine goes on in the next frame.
 struct NextFrame : Seconds {};
 
 }  // namespace kelvarin

@@ -16,6 +16,7 @@ public:
     void Sweep();
 
 private:
+    /// A started routine and its owner, as the owner's stops stood then: it ends when the owner stops it or goes.
     struct Entry {
         Ref<Component> owner;
         std::uint32_t epoch;

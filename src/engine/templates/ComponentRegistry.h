@@ -24,6 +24,7 @@ public:
     Component* FindOn(const Node& node, std::string_view className) const;
 
 private:
+    /// How to make a registered component, and its exact type for finding one on a node.
     struct Entry {
         ComponentFactory factory;
         std::type_index type;

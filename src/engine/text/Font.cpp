@@ -21,6 +21,7 @@ Face Open(const std::filesystem::path& file, int hinting) {
     return face;
 }
 
+/// Keeps the font library started for as long as a font is open.
 struct Library {
     Library() {
         if (TTF_Init() != 0) throw Failure("cannot start the font library: {}", TTF_GetError());
@@ -30,6 +31,7 @@ struct Library {
 
 }  // namespace
 
+/// The font file opened twice, one face for measuring text and one for drawing it, with the library they need.
 struct Font::Faces {
     explicit Faces(const std::filesystem::path& file)
         : measuring(Open(file, TTF_HINTING_NONE)), drawing(Open(file, TTF_HINTING_NONE)) {}

@@ -12,6 +12,7 @@ namespace kelvarin {
 /// punctuation or ends with opening punctuation; Latin words and numbers stay whole if they fit a line.
 class TextBlock {
 public:
+    /// One line of the broken text: which characters it holds, and how wide and how tall it is.
     struct Line {
         /// The characters from `begin` up to `end`, without the blanks or the line feed at the break.
         size_t begin;
@@ -21,6 +22,7 @@ public:
         float fontSize;
     };
 
+    /// The sizes that a text is broken and drawn at.
     struct Format {
         float fontSize;
         /// The height of a line as a multiple of its font size.

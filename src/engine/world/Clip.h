@@ -13,6 +13,7 @@ struct Track {
     enum class Property { X, Y, Rotation, Scale, ScaleX, ScaleY, Opacity };
     enum class Ease { Smooth, Linear, Step };
 
+    /// The value that the track reaches at one frame.
     struct Key {
         float frame;
         float value;

@@ -29,6 +29,7 @@ public:
 private:
     using Call = std::function<void(std::string_view, Payload)>;
 
+    /// A listening method bound to its owner through a `Ref`, so that it is passed over once the owner is gone.
     template <class Owner, class... Args>
     struct Bound {
         Ref<Owner> owner;

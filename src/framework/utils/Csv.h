@@ -6,6 +6,7 @@
 
 namespace kelvarin {
 
+/// One line of a content table, cut at its commas.
 struct CsvRow {
     /// From 1, so that a bad cell can be pointed at.
     int line;

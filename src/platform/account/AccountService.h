@@ -8,6 +8,7 @@
 
 namespace kelvarin {
 
+/// Who is signed in: the store's ids for the player and the name to show.
 struct Account {
     std::string openId;
     std::string unionId;
@@ -17,6 +18,7 @@ struct Account {
 /// What the store that the game came from provides: the player's account, age compliance and the update prompt.
 class AccountService {
 public:
+    /// How the game is registered with the store, and which of its account features it offers.
     struct Options {
         std::string_view clientId;
         std::string_view clientToken;

@@ -9,6 +9,7 @@
 
 namespace kelvarin {
 
+/// The limits that every request over the network is held to.
 struct CurlSettings {
     /// For the whole of a request.
     std::chrono::milliseconds timeout = std::chrono::seconds(20);

@@ -6,6 +6,7 @@
 
 namespace kelvarin {
 
+/// One request that the game sends to a server.
 struct HttpRequest {
     std::string url;
     /// With a body, even an empty one, the request is a POST; without, a GET.
@@ -13,6 +14,7 @@ struct HttpRequest {
     std::string contentType;
 };
 
+/// How a request came out, as whoever asked hears it through the inbox.
 struct HttpReply {
     bool succeeded = false;
     /// The body of the reply, or what went wrong.

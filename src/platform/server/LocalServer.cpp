@@ -25,6 +25,7 @@ constexpr int badRequest = 400;
 constexpr int notFound = 404;
 constexpr int serverError = 500;
 
+/// What the server keeps of an account beside its cloud save: whether it is free of ads, and the gift codes used.
 struct AccountRecord {
     bool noAds = false;
     std::set<std::string> usedCodes;
@@ -52,6 +53,7 @@ bool IsAccountId(std::string_view id) {
 
 }  // namespace
 
+/// An account's two files in the server's folder, its record and its cloud save, each read and written whole.
 class LocalServer::AccountFiles {
 public:
     AccountFiles(const std::filesystem::path& folder, std::string_view id)

@@ -13,6 +13,7 @@ namespace kelvarin {
 /// it. For each account it keeps a record and a cloud save in its folder.
 class LocalServer {
 public:
+    /// What goes back for one post: its body and its HTTP status.
     struct Response {
         std::string body;
         int status = 200;
@@ -25,6 +26,7 @@ public:
     Response Handle(std::string_view path, const Form& form) const;
 
 private:
+    /// A code that a player redeems once for rewards, and perhaps for a game without ads.
     struct GiftCode {
         std::string code;
         /// As the reply lists them.
