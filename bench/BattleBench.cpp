@@ -108,7 +108,7 @@ void PrepareBattleFrame(benchmark::State& state) {
         Engine::Get().Step(frameTime);
         benchmark::DoNotOptimize(drawn.drawing.renderer.Prepare().vertices.data());
     }
-    state.counters["quads"] = static_cast<double>(drawn.drawing.renderer.Prepare().vertices.size() / 4);
+    state.counters["quads"] = static_cast<double>(drawn.drawing.renderer.Prepare().vertices.size()) / 4;
 }
 BENCHMARK(PrepareBattleFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -119,7 +119,7 @@ void DrawFloor(benchmark::State& state) {
     const DrawList floor = ByTexture(renderer.Prepare(), drawn.drawing.display.PixelSize());
     for (auto _ : state) renderer.Draw(floor);
     drawn.drawing.Report(state);
-    state.counters["quads"] = static_cast<double>(floor.vertices.size() / 4);
+    state.counters["quads"] = static_cast<double>(floor.vertices.size()) / 4;
 }
 BENCHMARK(DrawFloor)->Arg(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

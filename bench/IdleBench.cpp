@@ -72,7 +72,7 @@ void IdleSecondScreenOff(benchmark::State& state) {
     for (auto _ : state)
         PlaySecond(state, cpuSeconds, [&] { benchmark::DoNotOptimize(drawing.renderer.Prepare().vertices.data()); });
     ReportShare(state, cpuSeconds);
-    state.counters["quads"] = static_cast<double>(drawing.renderer.Prepare().vertices.size() / 4);
+    state.counters["quads"] = static_cast<double>(drawing.renderer.Prepare().vertices.size()) / 4;
 }
 BENCHMARK(IdleSecondScreenOff)->Unit(benchmark::kMillisecond);
 

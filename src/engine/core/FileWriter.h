@@ -35,6 +35,7 @@ public:
     void Finish();
 
 private:
+    /// A text waiting for its file.
     struct Job {
         std::filesystem::path file;
         std::string text;

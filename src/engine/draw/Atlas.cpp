@@ -29,6 +29,7 @@ std::uint64_t Key(Kind kind, std::uint32_t id, int size, int outline = 0) {
            std::uint64_t{static_cast<std::uint16_t>(size)} << 32 | id;
 }
 
+/// A box of whole pixels of a bitmap, rows counted from the top.
 struct PixelBox {
     Size2 min;
     Size2 max;

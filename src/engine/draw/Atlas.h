@@ -55,18 +55,21 @@ private:
         int height;
     };
 
+    /// A picture too large to pack, in a texture of its own.
     struct LargePicture {
         Texture texture;
         std::uint64_t key;
         size_t bytes;
     };
 
+    /// A raster waiting to be handed to the driver with the rest of its frame's.
     struct PendingUpload {
         SDL_Texture* texture;
         Size2 corner;
         Bitmap pixels;
     };
 
+    /// Where a raster is, and when it was last drawn.
     struct Entry {
         AtlasRegion region;
         std::uint64_t lastUsed = 0;

@@ -31,12 +31,14 @@ public:
     void ForgetTextures() { _atlas.Clear(); }
 
 private:
+    /// Something of the world to draw this frame, with where it lands on screen.
     struct WorldItem {
         Drawable* drawable;
         Affine toPixels;
         float opacity;
     };
 
+    /// The key by which the world's things are drawn back to front.
     struct WorldOrder {
         Drawable::Depth depth;
         size_t item;
