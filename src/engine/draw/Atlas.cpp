@@ -113,7 +113,7 @@ const AtlasRegion& Atlas::White() {
 AtlasRegion Atlas::Store(const Bitmap& bitmap, const Rect& box, std::uint64_t key) {
     const PixelBox part = VisiblePart(bitmap);
     if (part.max.x == 0) return {};
-    Bitmap cut = CutOut(bitmap, part);
+    const Bitmap cut = CutOut(bitmap, part);
     const Size2 size = cut.Size();
 
     SDL_Texture* texture = nullptr;
@@ -129,7 +129,8 @@ AtlasRegion Atlas::Store(const Bitmap& bitmap, const Rect& box, std::uint64_t ke
         textureSize = Vec2{pageSize};
         shelf.next.x += size.x;
     }
-    _uploads.push_back({texture, corner, std::move(cut)});
+    const SDL_Rect place{corner.x, corner.y, size.x, size.y};
+    SDL_UpdateTexture(texture, &place, &cut.At(0, 0), cut.Pitch());
 
     const Rect texels = Upright(corner + 1, corner + size - 1);
     return {texture,
@@ -177,17 +178,7 @@ void Atlas::BeginFrame() {
     }
 }
 
-void Atlas::Upload() {
-    for (PendingUpload& upload : _uploads) {
-        const Size2 size = upload.pixels.Size();
-        const SDL_Rect place{upload.corner.x, upload.corner.y, size.x, size.y};
-        SDL_UpdateTexture(upload.texture, &place, &upload.pixels.At(0, 0), upload.pixels.Pitch());
-    }
-    _uploads.clear();
-}
-
 void Atlas::Clear() {
-    _uploads.clear();
     _entries.clear();
     _shelves.clear();
     _pages.clear();

@@ -1,4 +1,5 @@
 #pragma once
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -39,9 +40,6 @@ public:
     /// Frees what has piled up. Regions stay valid from one call to the next.
     void BeginFrame();
     void Clear();
-    /// Hands what was rasterised since the last call to the driver, all at once: a driver that draws in the background
-    /// may wait for the last frame to be finished before it takes the first one.
-    void Upload();
 
     size_t TextureCount() const { return _pages.size() + _largePictures.size(); }
 
@@ -62,13 +60,6 @@ private:
         size_t bytes;
     };
 
-    /// A raster waiting to be handed to the driver with the rest of its frame's.
-    struct PendingUpload {
-        SDL_Texture* texture;
-        Size2 corner;
-        Bitmap pixels;
-    };
-
     /// Where a raster is, and when it was last drawn.
     struct Entry {
         AtlasRegion region;
@@ -87,7 +78,6 @@ private:
     std::vector<Shelf> _shelves;
     int _freeTop = 0;
     std::vector<LargePicture> _largePictures;
-    std::vector<PendingUpload> _uploads;
     std::uint64_t _frame = 0;
 };
 

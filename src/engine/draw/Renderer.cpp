@@ -58,7 +58,6 @@ const DrawList& Renderer::Prepare() {
     Painter painter(_atlas, _list, screen.PixelScale(), screen.ToPixels().Bounds(screen.Bounds()));
     PaintWorld(painter);
     if (const Canvas* canvas = Canvas::Main()) PaintCanvas(painter, canvas->GetNode(), screen.ToPixels(), Color::white);
-    _atlas.Upload();
     return _list;
 }
 

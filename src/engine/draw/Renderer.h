@@ -21,6 +21,7 @@ public:
 
     /// Walks the scene and builds the frame's vertex lists.
     const DrawList& Prepare();
+    /// The textures that the pictures and glyphs drawn so far take.
     size_t TextureCount() const { return _atlas.TextureCount(); }
     /// Hands the prepared frame to the graphics driver, one call for each batch.
     void Submit() { Submit(_list); }
