@@ -19,15 +19,9 @@ while (($#)); do
     esac
 done
 
-if ! command -v Xvfb >/dev/null; then
-    echo "skipped: Xvfb is not installed (tools/setup.sh tests installs it)"
-    exit 77
-fi
-for tool in xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (tools/setup.sh tests installs it)" >&2; exit 1; }
-done
 server=
 source "$root/tools/window-lib.sh"
+need_tools xdotool python3
 RANDOM=$seed
 save=$work/data/PAVKO.kx
 

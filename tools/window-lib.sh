@@ -21,6 +21,18 @@ fail() {
     exit 1
 }
 
+# Skips the test (exit 77) where there is no X server to play in, and fails where one of the tools it names is missing.
+need_tools() {
+    if ! command -v Xvfb >/dev/null; then
+        echo "skipped: Xvfb is not installed (tools/setup.sh tests installs it)"
+        exit 77
+    fi
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (tools/setup.sh tests installs it)"
+    done
+}
+
 # Waits up to SECONDS for COMMAND to succeed, and fails with WHAT otherwise.
 wait_for() {
     local seconds=$1 what=$2

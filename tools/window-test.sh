@@ -23,15 +23,8 @@ while (($#)); do
     esac
 done
 
-if ! command -v Xvfb >/dev/null; then
-    echo "skipped: Xvfb is not installed (tools/setup.sh tests installs it)"
-    exit 77
-fi
-for tool in xdotool xwd; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (tools/setup.sh tests installs it)" >&2; exit 1; }
-done
-
 source "$root/tools/window-lib.sh"
+need_tools xdotool xwd
 
 # A server that takes every connection and never answers.
 if [[ -z $server ]]; then

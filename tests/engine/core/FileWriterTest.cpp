@@ -13,6 +13,7 @@ TEST(FileWriterTest, TheLastTextGivenForAFileIsTheOneItKeeps) {
     FileWriter writer;
     // Many queued at once: those not yet begun when a newer one comes are dropped, and the newest is written.
     std::vector<std::shared_ptr<const FileWriter::Ticket>> tickets;
+    tickets.reserve(50);
     for (int i = 0; i < 50; ++i) tickets.push_back(writer.Write(file, fmt::format("text {}", i)));
     writer.Finish();
     EXPECT_EQ(Files::Read(file), "text 49");
