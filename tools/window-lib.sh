@@ -144,10 +144,11 @@ learn_places() {
 begin_new_game() {
     click WindowLayer/Menu/Buttons/EnterGame
     wait_for 5 "entering the game" logged "the title screen leads into the game"
-    sleep 3
+    # The story types itself out; a build with the sanitizers on a busy machine needs the longer waits.
+    sleep 4
     screenshot story
     click PromptLayer/GameStartDialog/Content/Button
-    sleep 4
+    sleep 6
     click PromptLayer/GameStartDialog/Content/NextButton
     for attribute in Liliang Liliang Minjie Zhili Zhili; do
         click "PromptLayer/GameStartDialog/RoleContent/AttrBox/$attribute/IconAdd"
@@ -156,5 +157,5 @@ begin_new_game() {
     click PromptLayer/GameStartDialog/RoleContent/Btn
     sleep 0.5
     click PromptLayer/ConfirmDialog/Content/Yes
-    wait_for 5 "the new game's save" test -s "$work/data/PAVKO.kx"
+    wait_for 10 "the new game's save" test -s "$work/data/PAVKO.kx"
 }
