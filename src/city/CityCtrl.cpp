@@ -42,6 +42,10 @@ void LogItem::Awake() {
 }
 
 void LogItem::Init(std::string_view text) {
+    // A line from the pool may have been put away in the middle of its slide, by a quick leave or by a slide that
+    // ended before its last step; it starts afresh, or the first slide would go on from where the old one was going.
+    _move = false;
+    _moveTime = 0;
     _text->SetText(text);
     // A line too long for the log's width, such as a town's story, takes as many rows as it needs.
     _height = std::max(_defaultHeight, _text->NaturalHeight(_defaultWidth));

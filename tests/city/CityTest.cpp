@@ -30,6 +30,23 @@ protected:
         }
     }
 
+    /// The shown lines of the log that do not stand where they belong: the newest at the top, and each line as far
+    /// below the one above it as that one is high.
+    static std::vector<std::string> LinesOutOfPlace() {
+        std::vector<Node*> lines;
+        for (const auto& line : Drive::Find("WindowLayer/City/Log/ScrollView/Viewport/Content")->Children())
+            if (line->IsActive()) lines.push_back(line.get());
+        std::ranges::sort(lines, std::greater{}, [](const Node* line) { return line->position.y; });
+        std::vector<std::string> misplaced;
+        float top = 0;
+        for (Node* line : lines) {
+            if (std::abs(line->position.y - top) > 0.01f)
+                misplaced.push_back(fmt::format("{} at {} for {}", line->Get<Text>().GetText(), line->position.y, top));
+            top -= line->Box().Size().y;
+        }
+        return misplaced;
+    }
+
     static int LinesShown() {
         int shown = 0;
         for (const auto& line : Drive::Find("WindowLayer/City/Log/ScrollView/Viewport/Content")->Children())
@@ -90,6 +107,38 @@ TEST_F(CityTest, SlidesCutShortByHidingTheScreenStillKeepTheLogToFourteenLines) 
     Drive::Wait(15);
     EXPECT_EQ(LinesShown(), 14);
     EXPECT_THAT(Reads("WindowLayer/City/Log"), HasSubstr("第39行"));
+}
+
+TEST_F(CityTest, ALineUsedAgainAfterTheCityWasLeftInTheMiddleOfASlideStandsInItsRow) {
+    // Gone from the camp while its first line slides in, by the leave button or by a teleport, into the small town;
+    // then back into the camp, whose lines come from the pool.
+    const struct {
+        std::string_view how;
+        float after;
+    } cases[] = {{"leave", 0.1f}, {"leave", 0.3f}, {"teleport", 0.2f}};
+    for (const auto& c : cases) {
+        EnterCity(1);
+        Drive::Wait(c.after);
+        if (c.how == "leave") {
+            Events().Emit(EventText::LeaveCity);
+            Drive::Step();
+            EnterCity(2);
+        } else {
+            Events().Emit(EventText::Chuangsong, 2);
+            ASSERT_TRUE(Drive::WaitUntil(2, [] { return City().GetNode().IsActive(); }));
+            ASSERT_EQ(City().CityId(), 2);
+        }
+        Drive::Wait(2);
+        EXPECT_THAT(LinesOutOfPlace(), IsEmpty()) << c.how << " after " << c.after << " s, in the town";
+        Events().Emit(EventText::LeaveCity);
+        Drive::Step();
+        EnterCity(1);
+        Drive::Wait(2);
+        EXPECT_THAT(LinesOutOfPlace(), IsEmpty()) << c.how << " after " << c.after << " s, back in the camp";
+        EXPECT_EQ(Reads("WindowLayer/City/Log"), "营地: 起点 | 进入 营地");
+        Events().Emit(EventText::LeaveCity);
+        Drive::Step();
+    }
 }
 
 TEST_F(CityTest, ALineLongerThanTheLogTakesTwoRowsAndPushesTheOthersDownByThem) {
