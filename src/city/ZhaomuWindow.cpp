@@ -6,6 +6,7 @@
 #include "dialogs/DialogManager.h"
 #include "engine/ui/Button.h"
 #include "framework/events/EventManager.h"
+#include "framework/utils/GameUtils.h"
 
 namespace kelvarin {
 
@@ -48,7 +49,7 @@ void ZhaomuItem::ShowResourceConsume(const ResourceConsume& resourceConsume) {
                                                    {_hunshi, _hunshiText, resourceConsume.hunshi}};
     for (const auto& [part, text, amount] : parts) {
         part->SetActive(amount > 0);
-        text->SetText(std::to_string(amount));
+        text->SetText(GameUtils::FormatValue(amount));
     }
 }
 

@@ -21,13 +21,16 @@ protected:
         Events().Emit(EventText::RefreshCityBtn);
         Drive::Step();
     }
+    /// The first row of a list that reads `text`.
+    static std::string Row(const std::string& list, std::string_view text) {
+        for (int row = 0;; ++row) {
+            std::string path = fmt::format("{}/[{}]", list, row);
+            if (Reads(path).find(text) != std::string::npos) return path;
+        }
+    }
     /// Taps a button of the first row of a list that reads `text`.
     static void TapRow(const std::string& list, std::string_view text, std::string_view button) {
-        for (int row = 0;; ++row) {
-            const std::string path = fmt::format("{}/[{}]", list, row);
-            if (Reads(path).find(text) == std::string::npos) continue;
-            return Drive::Tap(fmt::format("{}/{}", path, button));
-        }
+        Drive::Tap(fmt::format("{}/{}", Row(list, text), button));
     }
 
     /// The shown lines of the log that do not stand where they belong: the newest at the top, and each line as far
@@ -243,6 +246,26 @@ TEST_F(CityTest, ARecruitedHeroLeavesTheListAndJoinsTheForces) {
     EXPECT_TRUE(Game().HasRole(30));
     EXPECT_THAT(Reads(list), testing::Not(HasSubstr("贤者")));
     EXPECT_THAT(Reads("WindowLayer/City/Window/ZhaomuWindow/Content/部队信息"), HasSubstr("8 / 100"));
+}
+
+TEST_F(CityTest, RecruitingCostsShowInTheShortForm) {
+    Game().AddBuilt(1);
+    Game().AddBuilt(3);
+    // At level 2900 剑士 costs thirty times its 1000 money, 500 grain and 3 soul stones; 弓手 at level 1 costs 50
+    // and 20.
+    Game().SetArmyLevel(5, 2900);
+    EnterCity(1);
+    Open("招募");
+    const std::string list = "WindowLayer/City/Window/ZhaomuWindow/Content/ScrollView/Viewport/Content";
+    const struct {
+        std::string_view role, part, reads;
+    } cases[] = {{"剑士", "金钱", "3w"},
+                 {"剑士", "食物", "1.5w"},
+                 {"剑士", "魂石", "90"},
+                 {"弓手", "金钱", "50"},
+                 {"弓手", "食物", "20"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Reads(fmt::format("{}/Resource/{}/Text", Row(list, c.role), c.part)), c.reads) << c.role << c.part;
 }
 
 TEST_F(CityTest, AChallengeWonForGoodIsNoLongerListed) {
