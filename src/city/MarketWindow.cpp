@@ -2,7 +2,6 @@
 
 #include "data/player/GameManager.h"
 #include "dialogs/DialogManager.h"
-#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 
 namespace kelvarin {
@@ -42,18 +41,15 @@ void MarketPage::Update() {
 }
 
 void MarketBuy::BuyResource(ResourceType resourceType, int value) {
-    if (const std::string refused = Game().BuyResource(resourceType, value); !refused.empty())
-        return Dialogs().Text(refused);
-    Dialogs().Text(fmt::format("金钱 -{},{} +{}", value, Name(resourceType), value));
+    const MarketTrade trade = Game().BuyResource(resourceType, value);
+    if (!trade.refused.empty()) return Dialogs().Text(trade.refused);
+    Dialogs().Text(fmt::format("金钱 -{},{} +{}", trade.paid, Name(resourceType), trade.got));
 }
 
 void MarketSell::SellResource(ResourceType resourceType, int value) {
-    GameManager& game = Game();
-    if (game.Resource(resourceType) < value) return Dialogs().Text(fmt::format("{}不足", Name(resourceType)));
-    const int gain = ToInt(static_cast<float>(value) * 0.85f);
-    game.AddResource(resourceType, -value);
-    game.AddResource(ResourceType::金钱, gain);
-    Dialogs().Text(fmt::format("{} -{},金钱 +{}", Name(resourceType), value, gain));
+    const MarketTrade trade = Game().SellResource(resourceType, value);
+    if (!trade.refused.empty()) return Dialogs().Text(trade.refused);
+    Dialogs().Text(fmt::format("{} -{},金钱 +{}", Name(resourceType), trade.paid, trade.got));
 }
 
 void MarketWindow::Init() {

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(MarketWindowTest, TradesPayTheirAmountUpToTheCapAndSayWhatChanged) {
+TEST_F(MarketWindowTest, TradesPayForWhatFitsUnderTheCapAndSayWhatChanged) {
     constexpr int cap = 999'999'999;
     const struct {
         std::string_view page, button;
@@ -41,14 +41,15 @@ TEST_F(MarketWindowTest, TradesPayTheirAmountUpToTheCapAndSayWhatChanged) {
     } cases[] = {
         {"BuyBox", "Tiekuang/AddBtn", 10000, 0, 0, 5, 0, 0, 0, 10005, "金钱 -10000,铁矿 +10000"},
         {"BuyBox", "Mucai/AddBtn3", 9'999'999, 0, 0, 0, 9'999'999, 0, 0, 0, "金钱不足"},
-        // What the cap keeps from the resource is paid for all the same.
-        {"BuyBox", "Liangshi/AddBtn2", 3'000'000, 0, cap - 500'000, 0, 2'000'000, 0, cap, 0,
-         "金钱 -1000000,粮食 +1000000"},
+        // Near the cap only what fits is traded, and the toast says so.
+        {"BuyBox", "Liangshi/AddBtn2", 3'000'000, 0, cap - 500'000, 0, 2'500'000, 0, cap, 0,
+         "金钱 -500000,粮食 +500000"},
         {"SellBox", "Mucai/AddBtn", 0, 10000, 0, 0, 8500, 0, 0, 0, "木材 -10000,金钱 +8500"},
         {"SellBox", "Liangshi/AddBtn1", 7, 0, 99'999, 0, 7, 0, 99'999, 0, "粮食不足"},
         {"SellBox", "Tiekuang/AddBtn1", 7, 0, 0, 99'999, 7, 0, 0, 99'999, "铁矿不足"},
         {"SellBox", "Mucai/AddBtn2", 0, 999'999, 0, 0, 0, 999'999, 0, 0, "木材不足"},
-        {"SellBox", "Tiekuang/AddBtn3", cap - 1000, 0, 0, 10'000'000, cap, 0, 0, 0, "铁矿 -10000000,金钱 +8500000"},
+        {"SellBox", "Tiekuang/AddBtn3", cap - 1000, 0, 0, 10'000'000, cap, 0, 0, 10'000'000 - 1177,
+         "铁矿 -1177,金钱 +1000"},
         {"SellBox", "Liangshi/AddBtn2", 0, 0, 1'000'000, 0, 850'000, 0, 0, 0, "粮食 -1000000,金钱 +850000"},
     };
     for (const auto& c : cases) {

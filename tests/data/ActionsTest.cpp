@@ -121,10 +121,45 @@ TEST_F(ActionsTest, TheShopSellsForSoulStonesWhatFindsRoom) {
 TEST_F(ActionsTest, TheMarketSellsOneForOne) {
     GameManager& game = Game();
     game.jinqian = 9999;
-    EXPECT_EQ(game.BuyResource(ResourceType::木材, 10000), "金钱不足");
+    EXPECT_EQ(game.BuyResource(ResourceType::木材, 10000).refused, "金钱不足");
     game.jinqian = 15000;
-    EXPECT_EQ(game.BuyResource(ResourceType::木材, 10000), "");
+    EXPECT_EQ(game.BuyResource(ResourceType::木材, 10000).refused, "");
     EXPECT_THAT(std::tie(game.jinqian, game.mucai), FieldsAre(5000, 10000));
+}
+
+TEST_F(ActionsTest, AtTheCapTheMarketTradesOnlyWhatFitsAndTakesOnlyWhatPaysForIt) {
+    constexpr int cap = 999'999'999;
+    GameManager& game = Game();
+    const struct {
+        bool buy;
+        int amount, jinqian, mucai;
+        int paid, got, jinqianAfter, mucaiAfter;
+        std::string_view refused;
+    } cases[] = {
+        // Room for 9,999 wood: that much is bought, and that much paid.
+        {true, 10'000'000, 10'000'000, 999'990'000, 9'999, 9'999, 9'990'001, cap, ""},
+        {true, 10'000, 10'000, cap, 0, 0, 10'000, cap, ""},
+        {true, 10'000, 10'000, cap - 10'000, 10'000, 10'000, 0, cap, ""},
+        // The lot is what has to be paid for, even where less of it would fit.
+        {true, 10'000, 9'999, cap - 100, 0, 0, 9'999, cap - 100, "金钱不足"},
+        // Room for 1,000 money: 1,177 wood bring 1,000.45 of it, and 1,176 only 999.6.
+        {false, 10'000'000, cap - 1'000, 10'000'000, 1'177, 1'000, cap, 10'000'000 - 1'177, ""},
+        {false, 10'000, cap - 1, 10'000, 2, 1, cap, 9'998, ""},
+        {false, 10'000, cap, 10'000, 0, 0, cap, 10'000, ""},
+        {false, 10'000'000, cap - 8'499'999, 10'000'000, 9'999'999, 8'499'999, cap, 1, ""},
+        // Exactly the room: the whole lot.
+        {false, 10'000'000, cap - 8'500'000, 10'000'000, 10'000'000, 8'500'000, cap, 0, ""},
+        {false, 10'000, cap - 100, 9'999, 0, 0, cap - 100, 9'999, "木材不足"},
+    };
+    for (const auto& c : cases) {
+        game.jinqian = c.jinqian;
+        game.mucai = c.mucai;
+        const MarketTrade trade =
+            c.buy ? game.BuyResource(ResourceType::木材, c.amount) : game.SellResource(ResourceType::木材, c.amount);
+        EXPECT_THAT(std::tie(trade.paid, trade.got, trade.refused), FieldsAre(c.paid, c.got, c.refused))
+            << c.amount << (c.buy ? " bought" : " sold");
+        EXPECT_THAT(std::tie(game.jinqian, game.mucai), FieldsAre(c.jinqianAfter, c.mucaiAfter)) << c.amount;
+    }
 }
 
 TEST_F(ActionsTest, ACertificateChangesTheClassOfItsOwnRaceOnly) {

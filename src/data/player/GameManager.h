@@ -39,6 +39,16 @@ struct AnvilAttempt {
     std::string refused;
 };
 
+/// What a trade at the market gave up and got. Near the cap it is less than the lot asked for: only what fits is
+/// traded, and only that is paid for.
+struct MarketTrade {
+    /// Money for a purchase, the resource for a sale.
+    int paid = 0;
+    int got = 0;
+    /// Why it was refused; then nothing changed.
+    std::string refused;
+};
+
 /// The one owner of the player's state, with the rules that change it. Screens read its fields as they please.
 class GameManager : public SceneSingleton<GameManager>, public PlayerResources, public PlayerState {
 public:
@@ -143,8 +153,11 @@ public:
     std::string SellItem(int itemId);
     /// Buys the shop's good at that place for soul stones.
     std::string BuyShopItem(std::size_t index);
-    /// Buys that much of a resource at the market, one money for one.
-    std::string BuyResource(ResourceType type, int amount);
+    /// Buys that much of a resource at the market, one money for one, or as much as the cap leaves room for.
+    MarketTrade BuyResource(ResourceType type, int amount);
+    /// Sells that much of a resource at the market for 85 % of it in money, or as much as pays for what the money's
+    /// cap leaves room for.
+    MarketTrade SellResource(ResourceType type, int amount);
     /// Spends a certificate of the hero's race on its class.
     std::string UseCertificate(int itemId);
     /// One attempt to strengthen a piece, worn or not, by a level: it takes a stone of the piece's quality and iron

@@ -8,6 +8,13 @@ namespace kelvarin {
 
 namespace {
 
+/// The money that the market pays for a hundred units of a resource.
+constexpr int marketSellPercent = 85;
+
+int MarketGain(int sold) {
+    return static_cast<int>(std::int64_t{sold} * marketSellPercent / 100);
+}
+
 /// From level 1 on. The last row serves every other level.
 constexpr struct Odds {
     ByLevel<int> qualities;
@@ -81,12 +88,26 @@ std::string GameManager::BuyShopItem(std::size_t index) {
     return {};
 }
 
-std::string GameManager::BuyResource(ResourceType type, int amount) {
-    if (jinqian < amount) return "金钱不足";
-    // What the cap keeps from the resource is paid for all the same.
-    AddResource(ResourceType::金钱, -amount);
-    AddResource(type, amount);
-    return {};
+MarketTrade GameManager::BuyResource(ResourceType type, int amount) {
+    if (jinqian < amount) return {.refused = "金钱不足"};
+    const int bought = std::min(amount, resourceMax - Resource(type));
+    AddResource(ResourceType::金钱, -bought);
+    AddResource(type, bought);
+    return {.paid = bought, .got = bought};
+}
+
+MarketTrade GameManager::SellResource(ResourceType type, int amount) {
+    if (Resource(type) < amount) return {.refused = fmt::format("{}不足", Name(type))};
+    const int room = resourceMax - jinqian;
+    int sold = amount;
+    if (MarketGain(sold) > room) {
+        // The fewest whole units whose money fills the room: one fewer would leave some of it empty.
+        sold = static_cast<int>((std::int64_t{room} * 100 + marketSellPercent - 1) / marketSellPercent);
+    }
+    const int gain = MarketGain(sold);
+    AddResource(type, -sold);
+    AddResource(ResourceType::金钱, gain);
+    return {.paid = sold, .got = gain};
 }
 
 ByLevel<int> GameManager::GetShopLevelRate() const {
