@@ -42,8 +42,8 @@ void LogItem::Awake() {
 }
 
 void LogItem::Init(std::string_view text) {
-    // A line from the pool may have been put away in the middle of its slide, by a quick leave or by a slide that
-    // ended before its last step; it starts afresh, or the first slide would go on from where the old one was going.
+    // A line from the pool may have been put away in the middle of its slide, by a leave soon after entering; it
+    // starts afresh, or its first slide would begin from where the old one was going.
     _move = false;
     _moveTime = 0;
     _text->SetText(text);
