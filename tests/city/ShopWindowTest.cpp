@@ -1,3 +1,5 @@
+#include <set>
+
 #include "city/ShopWindow.h"
 #include "data/items/ItemManager.h"
 #include "data/skills/PassiveManager.h"
@@ -187,6 +189,37 @@ TEST_F(ShopWindowTest, TwoTapsOnBuyInOneFrameBuyEachGoodsOnceAndPayForEachOnce) 
     EXPECT_EQ(Game().hunshi, 1000 - 60 - 150);
     ASSERT_EQ(Game().shopItems.size(), 1u);
     EXPECT_EQ(Game().shopItems[0].itemId, 13);
+}
+
+TEST_F(ShopWindowTest, ACertificateShowsThePriceAndTheFrameOfItsOwnQuality) {
+    // At this level every draw is 珍贵 or better, so the 高级 certificate always comes of a better draw than its own.
+    Game().shopLevel = 9;
+    Game().shopItemCount = 7;
+    struct Certificate {
+        int itemId;
+        ItemLevel level;
+        std::string_view price;
+    };
+    const Certificate certificates[] = {{40023, ItemLevel::高级, "500"}, {40024, ItemLevel::珍贵, "2000"}};
+    std::set<int> seen;
+    for (int restock = 0; restock < 30 && seen.size() < std::size(certificates); ++restock) {
+        Game().RestockShop();
+        Open();
+        for (std::size_t i = 0; i < Game().shopItems.size(); ++i) {
+            const Certificate* c = std::ranges::find(certificates, Game().shopItems[i].itemId, &Certificate::itemId);
+            if (c == std::end(certificates)) continue;
+            seen.insert(c->itemId);
+            Drive::Tap(fmt::format("{}/[{}]", grid, i));
+            const Sprite* frame = &Items().ItemLevelSprite(c->level);
+            EXPECT_EQ(ShopReads("GoodsInfo/魂石/Text"), c->price) << c->itemId;
+            EXPECT_EQ(Drive::Find(fmt::format("{}/[{}]/ItemBg", grid, i))->GetComponent<Image>()->GetSprite(), frame);
+            EXPECT_EQ(Drive::Find(fmt::format("{}GoodsInfo/ItemBg", shop))->GetComponent<Image>()->GetSprite(), frame);
+            EXPECT_EQ(Drive::Find(fmt::format("{}GoodsInfo/ItemName", shop))->GetComponent<Text>()->color,
+                      ColorManager::ItemLeveColor(c->level));
+        }
+        Close();
+    }
+    EXPECT_EQ(seen.size(), std::size(certificates));
 }
 
 TEST_F(ShopWindowTest, BuyingTheLastGoodsLeavesTenEmptyCellsAndNothingToBuy) {
