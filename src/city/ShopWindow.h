@@ -5,6 +5,7 @@
 #include "data/items/ItemData.h"
 #include "data/rewards/VideoReward.h"
 #include "dialogs/ItemDialogCtrl.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/RowPool.h"
@@ -38,7 +39,8 @@ private:
 };
 
 /// The shop: a small stock of goods for soul stones, the same in every city. It restocks by itself every quarter of
-/// an hour, the first time it is open after that, and at once after a video, a few times a day.
+/// an hour, the first time it is open after that, and at once after a video, a few times a day. Each opening asks the
+/// server for the day, which gives back the day's videos when it is a new one.
 class ShopWindow : public UICtrl {
 public:
     void Init() override;
@@ -74,6 +76,8 @@ private:
     Text* _refreshTime = nullptr;
     Text* _refreshBtnText = nullptr;
     VideoReward _refresh;
+    /// When the grid was last laid out: a tap on buy in that frame was aimed at the goods that were there before.
+    FrameMark _laidOut;
     int minGoodsItemCount = 10;
 };
 

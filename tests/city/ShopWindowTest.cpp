@@ -1,15 +1,19 @@
+#include <set>
+
 #include "city/ShopWindow.h"
 #include "data/items/ItemManager.h"
 #include "data/skills/PassiveManager.h"
 #include "framework/ColorManager.h"
 #include "framework/utils/GameUtils.h"
 #include "support/FakeVideos.h"
+#include "support/HeldRequests.h"
 #include "world/WorldTest.h"
 
 namespace kelvarin {
 namespace {
 
-/// A new game in the camp, whose shop is open, with an empty inventory and a stock that the test lays out.
+/// A new game in the camp, whose shop is open, with an empty inventory, today's counts renewed already and a stock
+/// that the test lays out.
 class ShopWindowTest : public WorldTest {
 protected:
     ShopWindowTest() {
@@ -17,10 +21,16 @@ protected:
         Game().shopLevel = 1;
         Game().items.clear();
         Game().hunshi = 0;
+        Game().refreshAdTime = today;
         heard = &Make("<Node/>").AddComponent<CityLogHeard>();
         heard->Listen();
         EnterCity(1);
     }
+
+    /// 2026-01-01 in UTC+8, the day of the test's clock.
+    static constexpr int today = 20260101;
+    /// The midnight in UTC+8 that begins the next day.
+    static constexpr std::int64_t midnight = 1767283200;
 
     static constexpr std::string_view shop = "WindowLayer/City/Window/ShopWindow/Content/";
     static constexpr std::string_view grid = "WindowLayer/City/Window/ShopWindow/Content/ScrollView/Viewport/Content";
@@ -177,16 +187,56 @@ TEST_F(ShopWindowTest, APieceBoughtIsTheOneOnSaleAndThePurchaseIsToldAndLogged) 
     EXPECT_THAT(ShopReads("GoodsInfo/ItemName"), HasSubstr("铁片"));
 }
 
-TEST_F(ShopWindowTest, TwoTapsOnBuyInOneFrameBuyEachGoodsOnceAndPayForEachOnce) {
+TEST_F(ShopWindowTest, TwoTapsOnBuyInOneFrameBuyOnlyTheChosenGoods) {
     Game().hunshi = 1000;
     Stock({Material(5, 3, 60), Material(12, 1, 150), Material(13, 4, 80)});
     Open();
     Drive::DoubleTap(fmt::format("{}GoodsInfo/BuyBtn", shop));
     EXPECT_EQ(Game().ItemCount(5), 3);
+    EXPECT_FALSE(Game().HasItem(12));
+    EXPECT_EQ(Game().hunshi, 1000 - 60);
+    ASSERT_EQ(Game().shopItems.size(), 2u);
+    EXPECT_EQ(Game().shopItems[0].itemId, 12);
+    EXPECT_THAT(heard->lines, ElementsAre("购买铁片成功"));
+
+    // A tap of its own, in a later frame, buys what is chosen now.
+    EXPECT_TRUE(Chosen(0));
+    Tap("GoodsInfo/BuyBtn");
     EXPECT_EQ(Game().ItemCount(12), 1);
     EXPECT_EQ(Game().hunshi, 1000 - 60 - 150);
     ASSERT_EQ(Game().shopItems.size(), 1u);
     EXPECT_EQ(Game().shopItems[0].itemId, 13);
+}
+
+TEST_F(ShopWindowTest, ACertificateShowsThePriceAndTheFrameOfItsOwnQuality) {
+    // At this level every draw is 珍贵 or better, so the 高级 certificate always comes of a better draw than its own.
+    Game().shopLevel = 9;
+    Game().shopItemCount = 7;
+    struct Certificate {
+        int itemId;
+        ItemLevel level;
+        std::string_view price;
+    };
+    const Certificate certificates[] = {{40023, ItemLevel::高级, "500"}, {40024, ItemLevel::珍贵, "2000"}};
+    std::set<int> seen;
+    for (int restock = 0; restock < 30 && seen.size() < std::size(certificates); ++restock) {
+        Game().RestockShop();
+        Open();
+        for (std::size_t i = 0; i < Game().shopItems.size(); ++i) {
+            const Certificate* c = std::ranges::find(certificates, Game().shopItems[i].itemId, &Certificate::itemId);
+            if (c == std::end(certificates)) continue;
+            seen.insert(c->itemId);
+            Drive::Tap(fmt::format("{}/[{}]", grid, i));
+            const Sprite* frame = &Items().ItemLevelSprite(c->level);
+            EXPECT_EQ(ShopReads("GoodsInfo/魂石/Text"), c->price) << c->itemId;
+            EXPECT_EQ(Drive::Find(fmt::format("{}/[{}]/ItemBg", grid, i))->GetComponent<Image>()->GetSprite(), frame);
+            EXPECT_EQ(Drive::Find(fmt::format("{}GoodsInfo/ItemBg", shop))->GetComponent<Image>()->GetSprite(), frame);
+            EXPECT_EQ(Drive::Find(fmt::format("{}GoodsInfo/ItemName", shop))->GetComponent<Text>()->color,
+                      ColorManager::ItemLeveColor(c->level));
+        }
+        Close();
+    }
+    EXPECT_EQ(seen.size(), std::size(certificates));
 }
 
 TEST_F(ShopWindowTest, BuyingTheLastGoodsLeavesTenEmptyCellsAndNothingToBuy) {
@@ -291,6 +341,62 @@ TEST_F(ShopVideoTest, TheSixthRefreshOfADayIsRefusedBeforeAnyVideoUntilTheNextDa
     EXPECT_THAT(ShopReads("RefreshBtn"), HasSubstr("(0/5)刷新"));
     Tap("RefreshBtn");
     EXPECT_THAT(videos.calls, ElementsAre("show"));
+}
+
+TEST_F(ShopVideoTest, AShopLeftOpenPastMidnightInChinaRenewsItsRestocksWhenOpenedAgain) {
+    Stock({Material(5, 1, 1234)});
+    Game().shopRefreshCount = 5;
+    unixTime = midnight - 10;
+    Open();
+    Drive::Step(5);
+    Tap("RefreshBtn");
+    EXPECT_THAT(Reads("PromptLayer/Dialog"), HasSubstr("今日刷新次数已用完！"));
+    Drive::Tap("PromptLayer/Dialog/Content/Btn");
+
+    // The device's clock alone renews nothing.
+    unixTime = midnight + 10;
+    Drive::Wait(20);
+    Tap("RefreshBtn");
+    EXPECT_THAT(Reads("PromptLayer/Dialog"), HasSubstr("今日刷新次数已用完！"));
+    Drive::Tap("PromptLayer/Dialog/Content/Btn");
+    EXPECT_TRUE(videos.calls.empty());
+
+    Close();
+    Open();
+    Drive::Step(5);
+    EXPECT_EQ(Game().refreshAdTime, today + 1);
+    EXPECT_THAT(ShopReads("RefreshBtn"), HasSubstr("(0/5)刷新"));
+    Tap("RefreshBtn");
+    EXPECT_THAT(videos.calls, ElementsAre("show"));
+}
+
+TEST_F(ShopVideoTest, OpeningTheShopRenewsTheDayOnlyWhenTheServerSaysItIsANewOne) {
+    const struct {
+        std::int64_t clock;
+        bool answered, renewed;
+    } cases[] = {
+        {midnight - 1, true, false},
+        {midnight, true, true},
+        {midnight + std::int64_t{40} * 86400, true, true},
+        {midnight + 3600, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        Stock({Material(5, 1, 1234)});
+        Game().refreshAdTime = today;
+        Game().shopRefreshCount = 5;
+        Game().hunshiGiftCount = 0;
+        Game().SetTime(0);
+        unixTime = c.clock;
+        if (!c.answered) HeldRequests::Install();
+        Open();
+        Drive::Step(5);
+        EXPECT_EQ(Game().shopRefreshCount, c.renewed ? 0 : 5);
+        EXPECT_EQ(Game().hunshiGiftCount, c.renewed ? 10 : 0);
+        EXPECT_EQ(Game().Time(), c.answered ? c.clock : 0);
+        EXPECT_THAT(ShopReads("RefreshBtn"), HasSubstr(c.renewed ? "(0/5)刷新" : "(5/5)刷新"));
+        Close();
+    }
 }
 
 TEST_F(ShopVideoTest, WithNoVideoReadyNothingIsCounted) {

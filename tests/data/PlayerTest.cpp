@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/player/CaijiManager.h"
 #include "data/roles/RoleManager.h"
 #include "data/skills/SkillManager.h"
@@ -287,6 +289,28 @@ TEST_F(PlayerTest, TheShopStocksByItsLevel) {
     for (const int level : {-1, 0, 10, 11}) {
         Game().shopLevel = level;
         EXPECT_THAT(Game().GetShopLevelRate(), ElementsAre(0, 0, 0, 40, 40, 20)) << level;
+    }
+}
+
+TEST_F(PlayerTest, AShopCertificateCostsWhatItsOwnQualityDoes) {
+    // The tables have a 高级 and a 珍贵 certificate. A draw of a better quality may bring either, at its own price.
+    using Offer = std::pair<int, int>;
+    const struct {
+        int shopLevel;
+        std::set<Offer> offers;
+    } cases[] = {
+        {2, {{40023, 500}}},
+        {5, {{40023, 500}, {40024, 2000}}},
+        {9, {{40023, 500}, {40024, 2000}}},
+    };
+    Game().shopItemCount = 4997;
+    for (const auto& c : cases) {
+        Game().shopLevel = c.shopLevel;
+        Game().RefreshShopItems();
+        std::set<Offer> offers;
+        for (const ShopItem& good : Game().GetShopList())
+            if (Items().GetItemType(good.itemId) == ItemType::转职证) offers.insert({good.itemId, good.hunshi});
+        EXPECT_EQ(offers, c.offers) << c.shopLevel;
     }
 }
 

@@ -54,9 +54,10 @@ std::optional<ShopItem> DrawGood(const Odds& odds) {
         const int itemId = Items().ShopLevelToItemId();
         return ShopItem{itemId, Items().CreateEquipItem(itemId, level), 1, Rewards().GetShopHunshi(itemId, level)};
     }
+    // Any certificate up to the drawn quality may come, and it costs what its own quality does.
     const int itemId = Items().GetRandomProveId(level);
     if (itemId <= 0) return std::nullopt;
-    return ShopItem{.itemId = itemId, .count = 1, .hunshi = certificatePrices[Index(level)]};
+    return ShopItem{.itemId = itemId, .count = 1, .hunshi = certificatePrices[Index(Items().GetItemLevel(itemId))]};
 }
 
 }  // namespace
