@@ -113,7 +113,7 @@ void Dummy() {
     Drive::Wait(0.3f);
 }
 
-const Window windows[] = {
+constexpr Window windows[] = {
     {"UI/Menu/Menu", "WindowLayer/Menu", [] { Settle([] { Scene::Get().Load("Scenes/Menu"); }); }},
     {"UI/Prompt/GameStartDialog", "PromptLayer/GameStartDialog",
      [] {

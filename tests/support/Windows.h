@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string_view>
 
@@ -8,10 +7,11 @@
 
 namespace kelvarin {
 
-/// A window or dialog by its template, where it stands on the canvas, and the way to open it at its fullest.
+/// A window or dialog by its template, where it stands on the canvas, and the way to open it at its fullest. The table
+/// is constant, so that benchmarks may be registered from it before `main`.
 struct Window {
     std::string_view name, path;
-    std::function<void()> open;
+    void (*open)();
 };
 
 /// Every window and dialog of the game, each with the way to open it at its fullest over a late game in the main scene.
