@@ -126,7 +126,8 @@ void GiftDialogCtrl::Show() {
 }
 
 void GiftDialogCtrl::Update() {
-    if (_video.Take()) Grant(std::exchange(_giftType, GiftType::无));
+    // A reward with no gift waiting for it brings nothing.
+    if (_video.Take() && _giftType != GiftType::无) Grant(std::exchange(_giftType, GiftType::无));
     RefreshRows();
 }
 

@@ -420,6 +420,12 @@ TEST_F(GiftDialogTest, ASecondTapNeverGrantsTwice) {
     EXPECT_THAT(videos.calls, ElementsAre("show"));
     EXPECT_EQ(Game().hunshiGiftCount, 8);
     EXPECT_EQ(Game().hunshi, 200);
+    // And told once more after its gift was given.
+    videos.Reward();
+    Drive::Wait(0.3f);
+    EXPECT_EQ(Counts(), (std::array{8, 0, 5, 5}));
+    EXPECT_EQ(Game().hunshi, 200);
+    EXPECT_EQ(Saved("/hunshiGiftCount"), 8);
 
     // The lottery's prize takes the second tap of a bouncing finger.
     Rewarded();
