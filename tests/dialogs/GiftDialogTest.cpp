@@ -163,6 +163,8 @@ TEST_F(GiftDialogTest, EveryOtherCodeIsTheServersAndStaysInTheField) {
     Submit("hello2026");
     EXPECT_EQ(Rewarded(), "ItemContent");
     EXPECT_EQ(Game().hunshi, 300);
+    // The server counts the code as used, so its gift is saved at once.
+    EXPECT_EQ(Saved("/resourceSaveData/hunshi"), 300);
     EXPECT_EQ(Field(), "hello2026");
     Tap("InputField/Button");
     Drive::Step(5);
