@@ -82,9 +82,11 @@ void Life::Play(std::span<const ScriptLine> script) {
 }
 
 bool Life::ReadSetting(std::string_view command, LineReader& line) {
-    if (command != "save" && command != "seed" && command != "clock" && command != "zone") return false;
+    if (command != "save" && command != "backup" && command != "seed" && command != "clock" && command != "zone")
+        return false;
     if (_application) throw Failure("{} has to come before the game starts", command);
     if (command == "save") _save = ReadFile(_setup.scriptFolder / line.Word("a file"));
+    if (command == "backup") _backup = ReadFile(_setup.scriptFolder / line.Word("a file"));
     if (command == "seed") _progress.seed = line.Number<std::uint32_t>("a seed");
     if (command == "clock") _progress.clock = line.Number<std::int64_t>("a Unix time");
     if (command == "zone") _progress.zone = ReadZone(line);
@@ -130,6 +132,7 @@ void Life::Start() {
     _application.emplace(Options{.dataFolder = _setup.dataFolder, .size = _setup.size, .seed = _progress.seed},
                          Gallery::AssetFolder());
     if (_save && !Files::WriteAtomically(Saves().FileName(), *_save)) throw Failure("cannot place the save");
+    if (_backup && !Files::WriteAtomically(Saves().FileNameDist(), *_backup)) throw Failure("cannot place the backup");
     _application->Start();
     const bool titled = Drive::WaitUntil(1, [] { return Drive::Find("WindowLayer/Menu"); });
     if (!_loggedErrors.empty()) throw Failure("the game logged an error at its start:{}", _loggedErrors);

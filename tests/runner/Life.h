@@ -57,8 +57,9 @@ private:
 
     const ScenarioSetup& _setup;
     Progress& _progress;
-    /// What the save file is to hold at the start.
+    /// What the save file and its backup are to hold at the start.
     std::optional<std::string> _save;
+    std::optional<std::string> _backup;
     std::string _loggedErrors;
     std::optional<Application> _application;
     std::unique_ptr<Display> _display;
