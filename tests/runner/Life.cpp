@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "gallery/Gallery.h"
@@ -116,6 +117,7 @@ Life::Action Life::ReadCommand(std::string_view command, LineReader& line) {
         return std::bind_front(Await, seconds, ReadCondition(line));
     }
     if (command == "restart") return std::bind_front(&Life::Restart, this, line.Number<std::int64_t>("whole seconds"));
+    if (command == "pause") return std::bind_front(&Life::Pause, this, line.Number<std::int64_t>("whole seconds"));
     if (command == "screenshot") return std::bind_front(&Life::Screenshot, this, line.Word("a name"));
     if (command == "gallery")
         return [] {
@@ -127,7 +129,7 @@ Life::Action Life::ReadCommand(std::string_view command, LineReader& line) {
 
 void Life::Start() {
     if (_progress.zone) SetZone(*_progress.zone);
-    Clock::Replace([start = _progress.clock] { return start + static_cast<std::int64_t>(Time::Now()); });
+    SetClock();
     _progress.hasStarted = true;
     _application.emplace(Options{.dataFolder = _setup.dataFolder, .size = _setup.size, .seed = _progress.seed},
                          Gallery::AssetFolder());
@@ -137,6 +139,21 @@ void Life::Start() {
     const bool titled = Drive::WaitUntil(1, [] { return Drive::Find("WindowLayer/Menu"); });
     if (!_loggedErrors.empty()) throw Failure("the game logged an error at its start:{}", _loggedErrors);
     if (!titled) throw Failure("the game did not reach its title screen");
+}
+
+/// The game's time stands still while it lies in the background, so the clock is moved on by hand.
+void Life::Pause(std::int64_t seconds) {
+    Engine::Get().SetMinimized(true);
+    // Long enough for the server to answer what the game asks as it goes.
+    Drive::Wait(0.5f);
+    _progress.clock += seconds;
+    SetClock();
+    Engine::Get().SetMinimized(false);
+    Drive::Step();
+}
+
+void Life::SetClock() {
+    Clock::Replace([start = _progress.clock] { return start + static_cast<std::int64_t>(Time::Now()); });
 }
 
 void Life::Restart(std::int64_t seconds) {

@@ -35,6 +35,7 @@ TEST(Runner, ALineThatDoesNotHoldFailsWithWhatWasFound) {
         {"seed 7", "before the game starts"},
         {"zone 8", "before the game starts"},
         {"backup saves/camp.json", "before the game starts"},
+        {"pause soon", "expected whole seconds"},
         {"expect state /killCount == 0", "no game has been begun"},
         {"wait soon", "expected seconds"},
         {"wait 1 2", "unexpected \"2\""},
