@@ -103,6 +103,8 @@ public:
                        int seconds);
     /// What the buildings gathered in a time away of that many seconds.
     void OffLineReward(const ResourceConsume& resourceConsume, int seconds);
+    /// The time away that an offer of the buildings' still waits for its claim for; 0 when none does.
+    int OffLineSecondsWaiting() const { return _offLineRewardDialogCtrl->WaitingSeconds(); }
     /// The idle run that a save brought along, if it brought one.
     void LixianDialogShow();
     void OpenItemCell(const ItemCollection& entry, ItemClickType clickType, const SelectItemCallBack& select) override;

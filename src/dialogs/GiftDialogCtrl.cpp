@@ -124,7 +124,8 @@ void GiftDialogCtrl::Show() {
 }
 
 void GiftDialogCtrl::Update() {
-    if (_video.Take()) Grant(std::exchange(_giftType, GiftType::无));
+    // A reward with no gift waiting for it brings nothing.
+    if (_video.Take() && _giftType != GiftType::无) Grant(std::exchange(_giftType, GiftType::无));
     RefreshRows();
 }
 
@@ -144,8 +145,9 @@ void GiftDialogCtrl::RefreshRows() {
 void GiftDialogCtrl::GiftCodeSubmit() {
     const std::string code = _inputField->GetText();
     if (code.empty()) return;
-    // Every code but the new player's is the server's to judge, exactly as it was typed.
-    if (!EqualsIgnoringCase(code, Param::keyCode)) return Rewards().GetGift(code);
+    // Every code but the new player's is the server's to judge, exactly as it was typed. Once the server counts it as
+    // used, its gift is saved at once, so that a game ended before the next autosave does not lose it.
+    if (!EqualsIgnoringCase(code, Param::keyCode)) return Rewards().GetGift(code, [] { Saves().Save(true); });
 
     GameManager& game = Game();
     if (game.ControlValue(ControlFlags::NewPlayerGiftTaken)) return Dialogs().Dialog("已领取新手礼包");

@@ -29,6 +29,8 @@ public:
     void Init();
     using RewardWindowCtrl::Show;
     void Show(const ResourceConsume& resourceConsume, int seconds);
+    /// The whole time away that the offer waiting to be claimed was earned in; 0 when none waits.
+    int WaitingSeconds() const { return GetNode().IsActive() ? _seconds : 0; }
     void GetResource();
     /// Closes the dialog too, unless its other panel is open.
     void Hide();
@@ -89,6 +91,7 @@ public:
                       int seconds);
     /// Hides the dialog once neither panel is open.
     void Close();
+    int WaitingSeconds() const { return _rewardResource->WaitingSeconds(); }
 
     /// "离线时间：…", with a note when the time away was more than the income counts.
     static std::string Description(int seconds);

@@ -130,10 +130,18 @@ void SaveManager::Report(FileWriter::Outcome outcome) {
 }
 
 std::optional<Save> SaveManager::Load() {
-    std::optional<kelvarin::Save> save = ReadEither();
-    if (save) MakeLive(*save);
-    if (!save && HasSave()) GiveUpOnBoth();
-    return save;
+    if (!HasSave()) return std::nullopt;
+    std::optional<SoundFile> file = ReadSound(FileName());
+    if (!file) {
+        file = ReadSound(FileDistName());
+        if (!file) {
+            GiveUpOnBoth();
+            return std::nullopt;
+        }
+        ComeBackFromBackup(file->text);
+    }
+    MakeLive(file->save);
+    return std::move(file->save);
 }
 
 Vec2 SaveManager::GetPlayerPos() const {
@@ -220,6 +228,15 @@ std::optional<JsonSave> SaveManager::SoundText(const kelvarin::Save& save) {
 
 bool SaveManager::Replace(const fs::path& file, const JsonSave& text) {
     return (!_toSetAside.contains(file) || SetAside(file)) && _writer.WriteNow(file, text);
+}
+
+void SaveManager::ComeBackFromBackup(const JsonSave& backup) {
+    // The next save would write over the one that did not read, so it is kept; and the backup takes its place at once,
+    // so that a game ended before that save still finds the game that it plays.
+    SetAside(FileName());
+    Replace(FileName(), backup);
+    Messenger::Get().Dialog(
+        "存档无法读取，\n已从备份恢复，\n备份之后的进度已丢失。\n\n原来的存档不会被覆盖，\n仍保留在存档文件夹中。");
 }
 
 void SaveManager::GiveUpOnBoth() {

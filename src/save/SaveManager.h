@@ -36,7 +36,8 @@ public:
     /// Waits for the saves that are being written.
     void FinishWriting() { _writer.Finish(); }
 
-    /// Makes the save, or failing that the backup, the live state, and returns it.
+    /// Makes the save, or failing that the backup, the live state, and returns it. A save that cannot be read is kept
+    /// under another name and the backup takes its place, and the player is told.
     ///
     /// With nothing returned, the live state is untouched and a new game is due. If that is because neither file can be
     /// read, both are kept under other names and the player is told.
@@ -68,6 +69,8 @@ private:
     /// The text of a save that would load again, or nothing, logged.
     static std::optional<JsonSave> SoundText(const kelvarin::Save& save);
     bool Replace(const std::filesystem::path& file, const JsonSave& text);
+    /// Keeps the save that did not read under another name, puts the backup in its place and tells the player.
+    void ComeBackFromBackup(const JsonSave& backup);
     void GiveUpOnBoth();
     bool SetAside(const std::filesystem::path& file);
 

@@ -66,7 +66,8 @@ private:
     void GetTime(const Reply& err, const Reply& body);
     void AppPause(const Reply& err, const Reply& body);
     void AppStart(const Reply& err, const Reply& body);
-    /// Offers what the buildings gathered in that many seconds, counting at most `Param::offlineHour` hours of them.
+    /// Offers what the buildings gathered in that many seconds, counting at most `Param::offlineHour` hours of them
+    /// together with those of an offer that still waits.
     void ShowOffLineReward(int seconds);
     /// Asks the server for its time; the reply goes to `handler` if this scene is still there.
     void AskTime(void (Main::*handler)(const Reply&, const Reply&));

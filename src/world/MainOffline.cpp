@@ -77,7 +77,10 @@ void Main::AppStart(const Reply& err, const Reply& body) {
 
 void Main::ShowOffLineReward(int seconds) {
     if (seconds <= shortestAway) return;
-    const int ticks = std::min(seconds, Param::offlineHour * hour) / offlineTick;
+    // An offer still unclaimed is added to, and both together count no more hours than one time away of them all.
+    const int cap = Param::offlineHour * hour;
+    const int earlier = Dialogs().OffLineSecondsWaiting();
+    const int ticks = std::min(Sum(earlier, seconds), cap) / offlineTick - std::min(earlier, cap) / offlineTick;
     const ResourceConsume yield = Caiji().GetCaijiResource();
     const ResourceConsume offer{
         .jinqian = OfflineAmount(yield.jinqian, ticks),
@@ -86,7 +89,8 @@ void Main::ShowOffLineReward(int seconds) {
         .tiekuang = OfflineAmount(yield.tiekuang, ticks),
         .hunshi = 0,
     };
-    if (Caiji().IsEmpty(offer)) return;
+    // Once the hours are used up nothing more is earned, but an offer that waits still hears of the time.
+    if (Caiji().IsEmpty(offer) && earlier == 0) return;
     // The dialog is told the whole time away, so that it can say when the cap was reached.
     Dialogs().OffLineReward(offer, seconds);
 }

@@ -36,6 +36,18 @@ TEST_F(VideoRewardTest, WithoutAdsTheBonusComesAtOnce) {
     EXPECT_TRUE(videos->calls.empty());
 }
 
+TEST_F(VideoRewardTest, ABonusIsPaidOnceHoweverOftenTheServiceTellsOfARewardAfterIt) {
+    for (const bool noAds : {false, true}) {
+        granted.clear();
+        Game().ToVip(noAds);
+        Videos().ShowRewardAD(Grant("once"));
+        Game().ToVip(false);
+        for (int told = 0; told < 3; ++told) videos->Reward();
+        videos->Close();
+        EXPECT_THAT(granted, ElementsAre("once")) << (noAds ? "without ads" : "with a video");
+    }
+}
+
 TEST_F(VideoRewardTest, WithNoVideoReadyThePlayerIsToldAndAnotherIsLoaded) {
     videos->ready = false;
     Videos().ShowRewardAD(Grant("never"));

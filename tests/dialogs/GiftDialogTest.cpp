@@ -163,6 +163,8 @@ TEST_F(GiftDialogTest, EveryOtherCodeIsTheServersAndStaysInTheField) {
     Submit("hello2026");
     EXPECT_EQ(Rewarded(), "ItemContent");
     EXPECT_EQ(Game().hunshi, 300);
+    // The server counts the code as used, so its gift is saved at once.
+    EXPECT_EQ(Saved("/resourceSaveData/hunshi"), 300);
     EXPECT_EQ(Field(), "hello2026");
     Tap("InputField/Button");
     Drive::Step(5);
@@ -420,6 +422,12 @@ TEST_F(GiftDialogTest, ASecondTapNeverGrantsTwice) {
     EXPECT_THAT(videos.calls, ElementsAre("show"));
     EXPECT_EQ(Game().hunshiGiftCount, 8);
     EXPECT_EQ(Game().hunshi, 200);
+    // And told once more after its gift was given.
+    videos.Reward();
+    Drive::Wait(0.3f);
+    EXPECT_EQ(Counts(), (std::array{8, 0, 5, 5}));
+    EXPECT_EQ(Game().hunshi, 200);
+    EXPECT_EQ(Saved("/hunshiGiftCount"), 8);
 
     // The lottery's prize takes the second tap of a bouncing finger.
     Rewarded();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "gallery/Gallery.h"
@@ -82,9 +83,11 @@ void Life::Play(std::span<const ScriptLine> script) {
 }
 
 bool Life::ReadSetting(std::string_view command, LineReader& line) {
-    if (command != "save" && command != "seed" && command != "clock" && command != "zone") return false;
+    if (command != "save" && command != "backup" && command != "seed" && command != "clock" && command != "zone")
+        return false;
     if (_application) throw Failure("{} has to come before the game starts", command);
     if (command == "save") _save = ReadFile(_setup.scriptFolder / line.Word("a file"));
+    if (command == "backup") _backup = ReadFile(_setup.scriptFolder / line.Word("a file"));
     if (command == "seed") _progress.seed = line.Number<std::uint32_t>("a seed");
     if (command == "clock") _progress.clock = line.Number<std::int64_t>("a Unix time");
     if (command == "zone") _progress.zone = ReadZone(line);
@@ -114,6 +117,7 @@ Life::Action Life::ReadCommand(std::string_view command, LineReader& line) {
         return std::bind_front(Await, seconds, ReadCondition(line));
     }
     if (command == "restart") return std::bind_front(&Life::Restart, this, line.Number<std::int64_t>("whole seconds"));
+    if (command == "pause") return std::bind_front(&Life::Pause, this, line.Number<std::int64_t>("whole seconds"));
     if (command == "screenshot") return std::bind_front(&Life::Screenshot, this, line.Word("a name"));
     if (command == "gallery")
         return [] {
@@ -125,15 +129,31 @@ Life::Action Life::ReadCommand(std::string_view command, LineReader& line) {
 
 void Life::Start() {
     if (_progress.zone) SetZone(*_progress.zone);
-    Clock::Replace([start = _progress.clock] { return start + static_cast<std::int64_t>(Time::Now()); });
+    SetClock();
     _progress.hasStarted = true;
     _application.emplace(Options{.dataFolder = _setup.dataFolder, .size = _setup.size, .seed = _progress.seed},
                          Gallery::AssetFolder());
     if (_save && !Files::WriteAtomically(Saves().FileName(), *_save)) throw Failure("cannot place the save");
+    if (_backup && !Files::WriteAtomically(Saves().FileNameDist(), *_backup)) throw Failure("cannot place the backup");
     _application->Start();
     const bool titled = Drive::WaitUntil(1, [] { return Drive::Find("WindowLayer/Menu"); });
     if (!_loggedErrors.empty()) throw Failure("the game logged an error at its start:{}", _loggedErrors);
     if (!titled) throw Failure("the game did not reach its title screen");
+}
+
+/// The game's time stands still while it lies in the background, so the clock is moved on by hand.
+void Life::Pause(std::int64_t seconds) {
+    Engine::Get().SetMinimized(true);
+    // Long enough for the server to answer what the game asks as it goes.
+    Drive::Wait(0.5f);
+    _progress.clock += seconds;
+    SetClock();
+    Engine::Get().SetMinimized(false);
+    Drive::Step();
+}
+
+void Life::SetClock() {
+    Clock::Replace([start = _progress.clock] { return start + static_cast<std::int64_t>(Time::Now()); });
 }
 
 void Life::Restart(std::int64_t seconds) {

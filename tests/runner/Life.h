@@ -27,7 +27,8 @@ struct Progress {
     /// The index of the line that is being played, or is next.
     size_t line = 0;
     std::uint32_t seed = 1;
-    /// The Unix time at which the game starts: by default noon of 2026-01-01 in UTC+8.
+    /// The Unix time at which the game starts, later than that by the time spent in the background: by default noon of
+    /// 2026-01-01 in UTC+8.
     std::int64_t clock = 1767240000;
     /// The device's time zone in hours ahead of UTC; without one, the machine's own.
     std::optional<int> zone;
@@ -52,13 +53,17 @@ private:
     bool ReadSetting(std::string_view command, LineReader& line);
     Action ReadCommand(std::string_view command, LineReader& line);
     void Start();
+    /// The clock reads `_progress.clock` at the start of this life, and runs with the game's time.
+    void SetClock();
+    void Pause(std::int64_t seconds);
     void Restart(std::int64_t seconds);
     void Screenshot(const std::string& name);
 
     const ScenarioSetup& _setup;
     Progress& _progress;
-    /// What the save file is to hold at the start.
+    /// What the save file and its backup are to hold at the start.
     std::optional<std::string> _save;
+    std::optional<std::string> _backup;
     std::string _loggedErrors;
     std::optional<Application> _application;
     std::unique_ptr<Display> _display;

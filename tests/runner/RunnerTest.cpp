@@ -34,6 +34,8 @@ TEST(Runner, ALineThatDoesNotHoldFailsWithWhatWasFound) {
         {"until 1 shows \"左对齐\"", "it reads"},
         {"seed 7", "before the game starts"},
         {"zone 8", "before the game starts"},
+        {"backup saves/camp.json", "before the game starts"},
+        {"pause soon", "expected whole seconds"},
         {"expect state /killCount == 0", "no game has been begun"},
         {"wait soon", "expected seconds"},
         {"wait 1 2", "unexpected \"2\""},
@@ -65,7 +67,9 @@ TEST(Runner, TheStateIsComparedOnlyWithWhatIsThere) {
     for (const auto& [condition, finding] : cases)
         EXPECT_THAT(Play(fmt::format("{}expect state {}", opening, condition)),
                     testing::FieldsAre(1, testing::AllOf(HasSubstr(":5: "), HasSubstr(finding))));
-    EXPECT_THAT(Play("save nothing.json\nwait 1"), testing::FieldsAre(1, HasSubstr("cannot read nothing.json")));
+    for (const std::string_view setting : {"save", "backup"})
+        EXPECT_THAT(Play(fmt::format("{} nothing.json\nwait 1", setting)),
+                    testing::FieldsAre(1, HasSubstr("cannot read nothing.json")));
 }
 
 TEST(Runner, TheDevicesTimeZoneIsTheScenariosFromItsStartAndAfterARestart) {

@@ -106,12 +106,40 @@ TEST_F(SaveFileTest, WhatIsNoProperFileFallsBackToTheBackup) {
         [&] { fs::create_symlink("nowhere", file); },
         [&] { Put(file, ""), fs::resize_file(file, std::uintmax_t{1} << 36); },
     };
-    for (const auto& damage : damages) {
+    for (size_t i = 0; i < std::size(damages); ++i) {
         fs::remove(file);
-        damage();
+        damages[i]();
         Saves().Copy();
         EXPECT_EQ(Saves().Load().value().resourceSaveData.jinqian, 1);
+        EXPECT_EQ(MoneyIn(file), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dataFolder / fmt::format("PAVKO.kx.unreadable-{}", i + 1)))) << i;
     }
+}
+
+TEST_F(SaveFileTest, ASaveThatDoesNotReadIsKeptAndTheBackupTakesItsPlace) {
+    SaveWith(1);
+    Saves().Copy();
+    SaveWith(2);
+    const std::string whole = Files::Read(file).value();
+    Put(file, whole.substr(0, whole.size() / 2));
+
+    Game().jinqian = 9;
+    EXPECT_EQ(Saves().Load().value().resourceSaveData.jinqian, 1);
+    EXPECT_EQ(Game().jinqian, 1);
+    EXPECT_THAT(heard.Take(), ElementsAre(HasSubstr("dialog: 存档无法读取，\n已从备份恢复")));
+    EXPECT_EQ(Files::Read(dataFolder / "PAVKO.kx.unreadable-1"), whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(MoneyIn(file), 1);
+
+    // Ended before the next save, the game still finds what it played, and says nothing more.
+    Restart();
+    EXPECT_EQ(Saves().Load().value().resourceSaveData.jinqian, 1);
+    EXPECT_THAT(heard.Take(), IsEmpty());
+    EXPECT_TRUE(SaveWith(3));
+    Restart();
+    EXPECT_EQ(Saves().Load().value().resourceSaveData.jinqian, 3);
+    EXPECT_THAT(heard.Take(), IsEmpty());
+    EXPECT_EQ(Files::Read(dataFolder / "PAVKO.kx.unreadable-1"), whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(MoneyIn(backup), 1);
 }
 
 TEST_F(SaveFileTest, ThePlayerHearsOnceThatSavesFailUntilOneGoesThroughAgain) {

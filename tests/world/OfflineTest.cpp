@@ -268,20 +268,36 @@ TEST_F(OfflineTest, AFailedPauseReplyLeavesNothingToResumeFrom) {
     EXPECT_FALSE(Offered());
 }
 
-TEST_F(OfflineTest, TwoTimesAwayBeforeAClaimAddUp) {
+TEST_F(OfflineTest, TimesAwayBeforeAClaimAddUpToEightHoursAtMost) {
+    const struct {
+        std::vector<int> aways;
+        std::string offer;
+        int paid;
+    } cases[] = {
+        {{3600, 7200}, "离线时间：3小时 | 金钱 | x 1296", 432 + 864},
+        {{14400, 14400}, "离线时间：8小时 | 金钱 | x 3456", 1728 + 1728},
+        // 3600 ticks, then the 2160 that are left of the cap's 5760.
+        {{18000, 18000}, "离线时间：10小时\n（已达上限8小时） | 金钱 | x 3456", 2160 + 1296},
+        {{3600, 28000}, "离线时间：8小时46分钟40秒\n（已达上限8小时） | 金钱 | x 3456", 432 + 3024},
+        // The cap is used up by the first, and the later ones only tell of the time.
+        {{72000, 72000, 600}, "离线时间：1天16小时10分钟\n（已达上限8小时） | 金钱 | x 3456", 3456},
+    };
     HeldServer& server = Hold();
-    for (const int away : {3600, 28000}) {
-        Pause(true);
-        server.Answer(noon);
-        Pause(false);
-        server.Answer(noon + away);
+    for (const auto& c : cases) {
+        Game().jinqianPre = 1;
+        for (const int away : c.aways) {
+            Pause(true);
+            server.Answer(noon);
+            Pause(false);
+            server.Answer(noon + away);
+        }
+        EXPECT_EQ(Offer(), c.offer) << c.aways[0];
+        StopGathering();
+        const int before = Game().jinqian;
+        Claim();
+        EXPECT_EQ(Game().jinqian - before, c.paid) << c.aways[0];
+        EXPECT_FALSE(Offered());
     }
-    // 720 ticks and then 5600, each paid as they came; the sum of the times is past the cap, so the note shows.
-    EXPECT_EQ(Offer(), "离线时间：8小时46分钟40秒\n（已达上限8小时） | 金钱 | x 3792");
-    StopGathering();
-    const int before = Game().jinqian;
-    Claim();
-    EXPECT_EQ(Game().jinqian - before, 432 + 3360);
 }
 
 }  // namespace

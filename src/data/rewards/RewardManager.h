@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "data/Table.h"
@@ -45,10 +46,10 @@ public:
     std::optional<RewardData> GetReward(const RewardData& rewardData) const;
 
     void GetNewPlayerGift() const;
-    /// Asks the server; the gift comes in a later frame.
-    void GetGift(std::string code) const;
-    /// A reply with anything wrong in it gives nothing at all.
-    void GiftCallBack(const std::optional<std::string>& err, const std::optional<std::string>& body) const;
+    /// Asks the server; the gift comes in a later frame, and `given` runs once it has been given.
+    void GetGift(std::string code, std::function<void()> given = {}) const;
+    /// Says whether anything was given. A reply with anything wrong in it gives nothing at all.
+    bool GiftCallBack(const std::optional<std::string>& err, const std::optional<std::string>& body) const;
 
     std::vector<Army> GetArmys(std::span<const int> roleIds) const { return CountTroops(roleIds); }
 

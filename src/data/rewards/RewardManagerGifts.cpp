@@ -91,20 +91,32 @@ void Give(const std::vector<GiftEntry>& entries) {
 
 }  // namespace
 
-void RewardManager::GetGift(std::string code) const {
-    WithAccount([this, code = std::move(code)](const Account& account) {
+void RewardManager::GetGift(std::string code, std::function<void()> given) const {
+    WithAccount([this, code = std::move(code), given = std::move(given)](const Account& account) {
         HttpUtils::Post(Param::domain + "/Kelvarin/GiftCode", {{"open_id", account.openId}, {"code", code}},
-                        std::bind_front(&RewardManager::GiftCallBack, this));
+                        [this, given](const std::optional<std::string>& err, const std::optional<std::string>& body) {
+                            if (GiftCallBack(err, body) && given) given();
+                        });
     });
 }
 
-void RewardManager::GiftCallBack(const std::optional<std::string>& err, const std::optional<std::string>& body) const {
-    if (err) return Log::Warning("the gift code was not redeemed: {}", *err);
-
+bool RewardManager::GiftCallBack(const std::optional<std::string>& err, const std::optional<std::string>& body) const {
+    if (err) {
+        Log::Warning("the gift code was not redeemed: {}", *err);
+        return false;
+    }
     const std::optional<GiftReply> reply = ReadReply(*body);
-    if (!reply) return Log::Warning("the reply to a gift code makes no sense: {}", body->substr(0, longestReply));
+    if (!reply) {
+        Log::Warning("the reply to a gift code makes no sense: {}", body->substr(0, longestReply));
+        return false;
+    }
     Log::Info("the reply to a gift code: {}", *body);
-    reply->refusal ? Messenger::Get().Dialog(*reply->refusal) : Give(reply->entries);
+    if (reply->refusal) {
+        Messenger::Get().Dialog(*reply->refusal);
+        return false;
+    }
+    Give(reply->entries);
+    return true;
 }
 
 }  // namespace kelvarin

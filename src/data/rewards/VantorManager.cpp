@@ -41,10 +41,7 @@ void VantorManager::LoadRewardAD() {
 
 void VantorManager::ShowRewardAD(std::function<void()> reward) {
     _onReward = std::move(reward);
-    if (Game().IsVip()) {
-        if (_onReward) _onReward();
-        return;
-    }
+    if (Game().IsVip()) return Pay();
     Log::Info("ShowReward");
     if (VideoService().IsReady(placement)) {
         Log::Info("视频准备就绪");
@@ -57,8 +54,12 @@ void VantorManager::ShowRewardAD(std::function<void()> reward) {
 }
 
 void VantorManager::OnReward(const VideoInfo& info) {
-    if (_onReward) _onReward();
+    Pay();
     Log::Info("onReward {}", info.ToJson());
+}
+
+void VantorManager::Pay() {
+    if (const std::function<void()> reward = std::exchange(_onReward, {})) reward();
 }
 
 void VantorManager::OnClosed(const VideoInfo& info) {
