@@ -139,7 +139,8 @@ public:
     /// Its fixed passives as strengthened, its random ones and those of its gems.
     std::vector<Passive> EffectivePassives(const EquipItem& equipItem) const;
     RoleBaseAttr EquipToRoleBaseAttr(int equipId) const;
-    /// Appends those that have a part in a fight, with those of the skills that it names.
+    /// Appends those that have a part in a fight, with those of a skill that an upgrade of it replaces; a skill that it
+    /// grants counts from the wearer's skill list instead.
     void EquipPassives(std::vector<Passive>& allPassives, int equipId) const;
     void EquipBuffPassives(std::vector<Passive>& allPassives, int equipId) const;
     void EquipSkillPassives(std::vector<Passive>& allPassive, int equipId) const;
