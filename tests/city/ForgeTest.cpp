@@ -571,5 +571,28 @@ TEST_F(ForgeTest, CombiningCountsEveryStoneAndGemButLeavesTheLockedOnes) {
     EXPECT_EQ(counts(), "普通宝石：4 | 高级宝石：1 | 稀有宝石：0 | 珍贵宝石：0 | 绝世宝石：1 | 传说宝石：999999999");
 }
 
+TEST_F(ForgeTest, BothCombineButtonsWorkAFullInventoryWhenTheResultJoinsAStack) {
+    AddStack(20000, 6);
+    // Locked, so that only the results that join them are combined further.
+    for (const int itemId : {20001, 20011, 20021}) AddStack(itemId, 1, true);
+    while (Game().HasEmptyBeibaoItem()) AddPiece(10003, 普通);
+    Game().hunshi = 100;
+    OpenForge();
+    Tab("HechengBtn");
+    const auto counts = [] { return Reads(Panel("Hecheng", "Info")); };
+
+    Drive::Tap(Panel("Hecheng", "Btn"));
+    EXPECT_EQ(Told(), "");
+    EXPECT_THAT(Reads("PromptLayer/TextPromptDialog"), HasSubstr("合成出 高级 的 "));
+    EXPECT_EQ(counts(), "普通宝石：3 | 高级宝石：4 | 稀有宝石：0 | 珍贵宝石：0 | 绝世宝石：0 | 传说宝石：0");
+
+    Drive::Wait(2);  // the toast fades
+    Drive::Tap(Panel("Hecheng", "Btn1"));
+    EXPECT_EQ(Told(), "");
+    EXPECT_THAT(Reads("PromptLayer/TextPromptDialog"), HasSubstr("宝石合成成功"));
+    EXPECT_EQ(counts(), "普通宝石：0 | 高级宝石：5 | 稀有宝石：0 | 珍贵宝石：0 | 绝世宝石：0 | 传说宝石：0");
+    EXPECT_EQ(Game().hunshi, 80);
+}
+
 }  // namespace
 }  // namespace kelvarin

@@ -371,7 +371,7 @@ TEST_F(EquipmentTest, CombiningOnceTakesTheFirstThreeOfTheLowestQualityThatHasTh
         }
     }
 
-    // The three would empty their entry, and the result might stack, but a full inventory refuses all the same.
+    // The three would empty their entry, but with no stack of the result to join a full inventory refuses.
     Game().items.clear();
     Game().AddItem(20000, 3);
     FillInventory();
@@ -380,6 +380,50 @@ TEST_F(EquipmentTest, CombiningOnceTakesTheFirstThreeOfTheLowestQualityThatHasTh
     EXPECT_THAT(heard.Take(), ElementsAre("dialog: 仓库已满，无法合成宝石"));
     EXPECT_EQ(Game().ItemCount(20000), 3);
     EXPECT_EQ(Game().hunshi, 10);
+}
+
+TEST_F(EquipmentTest, AFullInventoryStillCombinesWhenTheResultJoinsAStackThatIsThere) {
+    // Locked stacks of every stone of the qualities to come: never combined themselves, but joined by a result.
+    const auto stacksOf = [](ItemLevel level) {
+        const int q = static_cast<int>(level);
+        return std::vector<ItemCollection>{
+            {20000 + q, 打孔, 0, 1, true}, {20010 + q, 强化, 0, 1, true}, {20020 + q, 宝石, 0, 1, true}};
+    };
+    const auto stones = [](ItemLevel level) {
+        const int q = static_cast<int>(level);
+        return Game().ItemCount(20000 + q) + Game().ItemCount(20010 + q) + Game().ItemCount(20020 + q);
+    };
+    const struct {
+        bool all;
+        std::vector<ItemLevel> stacked;
+        int held, made, higher, hunshiLeft;
+        std::string message;
+    } cases[] = {
+        {false, {高级}, 3, 4, 0, 90, "toast: 合成出 高级 的 "},
+        // Three results of 高级 and the three locked ones: the results combine on into a 稀有 one.
+        {true, {高级, 稀有}, 9, 3, 4, 60, "toast: 宝石合成成功"},
+    };
+    for (const auto& c : cases) {
+        Game().items = {{20000, 打孔, 0, c.held}};
+        for (const ItemLevel level : c.stacked) std::ranges::copy(stacksOf(level), std::back_inserter(Game().items));
+        FillInventory();
+        const std::size_t entries = Game().items.size();
+        Game().hunshi = 100;
+        if (c.all) {
+            Items().HechengBaoshiAll(true);
+        } else {
+            Items().HechengBaoshiOne();
+        }
+        const std::vector<std::string> said = heard.Take();
+        ASSERT_EQ(said.size(), 1u) << c.all;
+        EXPECT_THAT(said[0], testing::StartsWith(c.message)) << c.all;
+        EXPECT_EQ(stones(普通), 0) << c.all;
+        EXPECT_EQ(stones(高级), c.made) << c.all;
+        EXPECT_EQ(stones(稀有), c.higher) << c.all;
+        EXPECT_EQ(Game().hunshi, c.hunshiLeft) << c.all;
+        // Only the emptied entry of the stones is gone.
+        EXPECT_EQ(Game().items.size(), entries - 1) << c.all;
+    }
 }
 
 }  // namespace

@@ -44,11 +44,12 @@ struct Combined {
 };
 
 /// Combines three stones of a quality. When it cannot, it changes nothing and says why; `full` is what it says when
-/// the inventory has no room.
+/// the inventory has no room for the result: no free entry and no stack of it to join. The entry that the three may
+/// empty is not counted on.
 Combined CombineThree(StoneQueues& stones, ItemLevel level, std::string_view full) {
     if (Game().hunshi < DuanzaoManager::hechengHunshi) return {.refusal = "魂石数量不足"};
     const int result = Items().GetRandomBaoshiId(ItemLevel{static_cast<int>(level) + 1});
-    if (!Game().HasEmptyBeibaoItem(result, false)) return {.refusal = full};
+    if (!Game().HasItemKongjian(result)) return {.refusal = full};
 
     for (const int itemId : stones.TakeThree(level)) Game().RemoveItem(itemId, 1);
     Game().AddItem(result, 1);
