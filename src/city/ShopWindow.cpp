@@ -93,6 +93,7 @@ void ShopWindow::Show(int /*cityId*/) {
     _shopItem.reset();
     _shopLevel->SetText(fmt::format("商 店(Lv{})", Game().shopLevel));
     ShowShopList();
+    Game().AskServerTime();
 }
 
 void ShopWindow::ShowShopList() {

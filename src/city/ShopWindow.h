@@ -38,7 +38,8 @@ private:
 };
 
 /// The shop: a small stock of goods for soul stones, the same in every city. It restocks by itself every quarter of
-/// an hour, the first time it is open after that, and at once after a video, a few times a day.
+/// an hour, the first time it is open after that, and at once after a video, a few times a day. Each opening asks the
+/// server for the day, which gives back the day's videos when it is a new one.
 class ShopWindow : public UICtrl {
 public:
     void Init() override;

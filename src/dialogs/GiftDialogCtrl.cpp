@@ -4,9 +4,7 @@
 #include "data/player/GameManager.h"
 #include "data/rewards/RewardManager.h"
 #include "dialogs/DialogManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "framework/HttpUtils.h"
 #include "framework/Param.h"
 #include "framework/utils/GameUtils.h"
 #include "platform/Platform.h"
@@ -122,7 +120,7 @@ void GiftDialogCtrl::Show() {
     _group->SetActive(IsWebAddress(Param::chatLink));
     RefreshRows();
     UICtrl::Show();
-    RefreshGiftTime();
+    Game().AskServerTime();
 }
 
 void GiftDialogCtrl::Update() {
@@ -208,21 +206,6 @@ void GiftDialogCtrl::CloudSaveUp(int /*index*/) {
 
 void GiftDialogCtrl::Join() {
     Platform::Get().links.Open(Param::chatLink);
-}
-
-void GiftDialogCtrl::RefreshGiftTime() {
-    HttpUtils::Post(Param::domain + "/Common/Time", Form{},
-                    [self = Ref<GiftDialogCtrl>(this)](const auto& err, const auto& body) {
-                        if (self) self->LoadTime(err, body);
-                    });
-}
-
-void GiftDialogCtrl::LoadTime(const std::optional<std::string>& err, const std::optional<std::string>& body) {
-    if (err) return Log::Warning("the server's time did not come: {}", *err);
-    const std::optional<int> time = GameUtils::ServerTime(*body);
-    if (!time) return;
-    Game().ResetReward(*time);
-    Game().SetTime(*time);
 }
 
 }  // namespace kelvarin

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string>
 
 #include "data/rewards/VideoReward.h"
 #include "engine/ui/InputField.h"
@@ -35,9 +33,6 @@ public:
     void CloudSave();
     void Join();
 
-    /// The server's answer to "what time is it".
-    void LoadTime(const std::optional<std::string>& err, const std::optional<std::string>& body);
-
 private:
     /// One gift of the day as the dialog shows it.
     struct DailyRow {
@@ -52,7 +47,6 @@ private:
     void Grant(GiftType gift);
     void GiftReward();
     void CloudSaveUp(int index);
-    void RefreshGiftTime();
     void RefreshRows();
 
     InputField* _inputField = nullptr;

@@ -52,6 +52,8 @@ TEST_F(CityShotsTest, TheShop) {
     Close("ShopWindow");
 
     Game().hunshi = 999'999'999;
+    // Today's restocks are used up, and the server's time on opening finds it is still today.
+    Game().refreshAdTime = 20260101;
     Game().shopRefreshCount = 5;
     std::vector<ShopItem> stock;
     const int stacks[] = {5, 12, 13, 20005, 20015, 20025, 20045, 20085, 20115, 40023, 40024};

@@ -6,12 +6,14 @@
 #include "framework/ColorManager.h"
 #include "framework/utils/GameUtils.h"
 #include "support/FakeVideos.h"
+#include "support/HeldRequests.h"
 #include "world/WorldTest.h"
 
 namespace kelvarin {
 namespace {
 
-/// A new game in the camp, whose shop is open, with an empty inventory and a stock that the test lays out.
+/// A new game in the camp, whose shop is open, with an empty inventory, today's counts renewed already and a stock
+/// that the test lays out.
 class ShopWindowTest : public WorldTest {
 protected:
     ShopWindowTest() {
@@ -19,10 +21,16 @@ protected:
         Game().shopLevel = 1;
         Game().items.clear();
         Game().hunshi = 0;
+        Game().refreshAdTime = today;
         heard = &Make("<Node/>").AddComponent<CityLogHeard>();
         heard->Listen();
         EnterCity(1);
     }
+
+    /// 2026-01-01 in UTC+8, the day of the test's clock.
+    static constexpr int today = 20260101;
+    /// The midnight in UTC+8 that begins the next day.
+    static constexpr std::int64_t midnight = 1767283200;
 
     static constexpr std::string_view shop = "WindowLayer/City/Window/ShopWindow/Content/";
     static constexpr std::string_view grid = "WindowLayer/City/Window/ShopWindow/Content/ScrollView/Viewport/Content";
@@ -324,6 +332,62 @@ TEST_F(ShopVideoTest, TheSixthRefreshOfADayIsRefusedBeforeAnyVideoUntilTheNextDa
     EXPECT_THAT(ShopReads("RefreshBtn"), HasSubstr("(0/5)刷新"));
     Tap("RefreshBtn");
     EXPECT_THAT(videos.calls, ElementsAre("show"));
+}
+
+TEST_F(ShopVideoTest, AShopLeftOpenPastMidnightInChinaRenewsItsRestocksWhenOpenedAgain) {
+    Stock({Material(5, 1, 1234)});
+    Game().shopRefreshCount = 5;
+    unixTime = midnight - 10;
+    Open();
+    Drive::Step(5);
+    Tap("RefreshBtn");
+    EXPECT_THAT(Reads("PromptLayer/Dialog"), HasSubstr("今日刷新次数已用完！"));
+    Drive::Tap("PromptLayer/Dialog/Content/Btn");
+
+    // The device's clock alone renews nothing.
+    unixTime = midnight + 10;
+    Drive::Wait(20);
+    Tap("RefreshBtn");
+    EXPECT_THAT(Reads("PromptLayer/Dialog"), HasSubstr("今日刷新次数已用完！"));
+    Drive::Tap("PromptLayer/Dialog/Content/Btn");
+    EXPECT_TRUE(videos.calls.empty());
+
+    Close();
+    Open();
+    Drive::Step(5);
+    EXPECT_EQ(Game().refreshAdTime, today + 1);
+    EXPECT_THAT(ShopReads("RefreshBtn"), HasSubstr("(0/5)刷新"));
+    Tap("RefreshBtn");
+    EXPECT_THAT(videos.calls, ElementsAre("show"));
+}
+
+TEST_F(ShopVideoTest, OpeningTheShopRenewsTheDayOnlyWhenTheServerSaysItIsANewOne) {
+    const struct {
+        std::int64_t clock;
+        bool answered, renewed;
+    } cases[] = {
+        {midnight - 1, true, false},
+        {midnight, true, true},
+        {midnight + std::int64_t{40} * 86400, true, true},
+        {midnight + 3600, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        Stock({Material(5, 1, 1234)});
+        Game().refreshAdTime = today;
+        Game().shopRefreshCount = 5;
+        Game().hunshiGiftCount = 0;
+        Game().SetTime(0);
+        unixTime = c.clock;
+        if (!c.answered) HeldRequests::Install();
+        Open();
+        Drive::Step(5);
+        EXPECT_EQ(Game().shopRefreshCount, c.renewed ? 0 : 5);
+        EXPECT_EQ(Game().hunshiGiftCount, c.renewed ? 10 : 0);
+        EXPECT_EQ(Game().Time(), c.answered ? c.clock : 0);
+        EXPECT_THAT(ShopReads("RefreshBtn"), HasSubstr(c.renewed ? "(0/5)刷新" : "(5/5)刷新"));
+        Close();
+    }
 }
 
 TEST_F(ShopVideoTest, WithNoVideoReadyNothingIsCounted) {

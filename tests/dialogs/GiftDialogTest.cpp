@@ -475,12 +475,12 @@ TEST_F(GiftDialogTest, AReplyThatIsNoTimeChangesNothing) {
     const struct {
         std::optional<std::string> err, body;
     } replies[] = {{"timed out", {}}, {{}, ""}, {{}, "soon"}, {{}, "-5"}, {{}, "0"}, {{}, "99999999999"}};
-    for (const auto& reply : replies) Gift().LoadTime(reply.err, reply.body);
+    for (const auto& reply : replies) Game().LoadTime(reply.err, reply.body);
     EXPECT_EQ(Counts(), (std::array{0, 0, 0, 0}));
     EXPECT_EQ(Game().Time(), 0);
     EXPECT_EQ(Game().refreshAdTime, today);
 
-    Gift().LoadTime({}, std::to_string(midnight));
+    Game().LoadTime({}, std::to_string(midnight));
     EXPECT_EQ(Counts(), (std::array{10, 5, 5, 5}));
     EXPECT_EQ(Game().Time(), midnight);
 }

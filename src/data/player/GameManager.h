@@ -103,6 +103,12 @@ public:
     /// Learns the no-ad status and the server's time from the login's reply. A refusal shows the server's message; a
     /// failure or a reply that does not read changes nothing and is logged.
     void LoadUser(const std::optional<std::string>& err, const std::optional<std::string>& body);
+    /// Asks the game server for its time; the reply comes to `LoadTime` in a later frame. The gifts and the shop ask
+    /// each time they open, so that a game left running past midnight in China has the new day's counts.
+    void AskServerTime() const;
+    /// Keeps the server's time and renews the daily counts when it falls on a later day. A failure, or a reply that
+    /// is no time, changes nothing and is logged.
+    void LoadTime(const std::optional<std::string>& err, const std::optional<std::string>& body);
 
     // Resources. An unknown type changes nothing.
 

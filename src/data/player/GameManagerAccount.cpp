@@ -55,6 +55,19 @@ void GameManager::LoadUser(const std::optional<std::string>& err, const std::opt
     _time = *time;
 }
 
+void GameManager::AskServerTime() const {
+    HttpUtils::Post(Param::domain + "/Common/Time", Form{},
+                    [](const auto& err, const auto& body) { Game().LoadTime(err, body); });
+}
+
+void GameManager::LoadTime(const std::optional<std::string>& err, const std::optional<std::string>& body) {
+    if (err) return Log::Warning("the server's time did not come: {}", *err);
+    const std::optional<int> time = GameUtils::ServerTime(*body);
+    if (!time) return;
+    ResetReward(*time);
+    SetTime(*time);
+}
+
 std::optional<int> GameUtils::ServerNumber(std::string_view text, std::string_view what) {
     const std::optional<int> number = ParseNumber<int>(text);
     if (!number) Log::Warning("{} is not a whole number: {}", what, Excerpt(text));
