@@ -102,6 +102,7 @@ void ShopWindow::ShowShopList() {
     std::vector<std::optional<std::size_t>> places(cells);
     for (std::size_t i = 0; i < goods; ++i) places[i] = i;
     _goodsItems.Fill(places, &GoodsItem::Show);
+    _laidOut.Set();
 
     if (goods > 0) {
         _goodsItems[0].Click();
@@ -162,6 +163,8 @@ void ShopWindow::HideGoodsInfo() {
 }
 
 void ShopWindow::BuyShopItem() {
+    // The second of two taps in a frame would buy the next goods, which the player never chose.
+    if (_laidOut.IsThisFrame()) return;
     GameManager& game = Game();
     if (!_shopItem || *_shopItem >= game.shopItems.size()) return Dialogs().Dialog("没有可购买的物品");
     const int itemId = game.shopItems[*_shopItem].itemId;

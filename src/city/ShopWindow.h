@@ -5,6 +5,7 @@
 #include "data/items/ItemData.h"
 #include "data/rewards/VideoReward.h"
 #include "dialogs/ItemDialogCtrl.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/RowPool.h"
@@ -75,6 +76,8 @@ private:
     Text* _refreshTime = nullptr;
     Text* _refreshBtnText = nullptr;
     VideoReward _refresh;
+    /// When the grid was last laid out: a tap on buy in that frame was aimed at the goods that were there before.
+    FrameMark _laidOut;
     int minGoodsItemCount = 10;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,17 +23,17 @@ protected:
     /// Starts showing the record; the row's own `Show` fills in the rest.
     void Fill(int id) {
         _id = id;
-        _filledIn = Time::Frame();
+        _filledIn.Set();
         GetNode().SetActive(true);
     }
     /// Emits the event with the id, unless the row changed under the finger.
     void Report(std::string_view eventName) const {
-        if (Time::Frame() != _filledIn) Events().Emit(eventName, _id);
+        if (!_filledIn.IsThisFrame()) Events().Emit(eventName, _id);
     }
 
 private:
     int _id = 0;
-    std::uint64_t _filledIn = 0;
+    FrameMark _filledIn;
 };
 
 /// A dialog that is one list of rows from a pool, under "Content/ScrollView", whose "Empty" note says why when the list

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace kelvarin {
 
@@ -19,6 +20,17 @@ private:
     static inline float _delta = 0;
     static inline double _now = 0;
     static inline std::uint64_t _frame = 0;
+};
+
+/// Remembers the frame in which what a control acts on changed under the player's finger. A second tap within that
+/// frame is a finger that bounced on what was shown before, and must not act on what is shown now.
+class FrameMark {
+public:
+    void Set() { _frame = Time::Frame(); }
+    bool IsThisFrame() const { return _frame == Time::Frame(); }
+
+private:
+    std::optional<std::uint64_t> _frame;
 };
 
 }  // namespace kelvarin
