@@ -586,6 +586,7 @@ TEST_F(ForgeTest, BothCombineButtonsWorkAFullInventoryWhenTheResultJoinsAStack) 
     EXPECT_THAT(Reads("PromptLayer/TextPromptDialog"), HasSubstr("合成出 高级 的 "));
     EXPECT_EQ(counts(), "普通宝石：3 | 高级宝石：4 | 稀有宝石：0 | 珍贵宝石：0 | 绝世宝石：0 | 传说宝石：0");
 
+    Drive::Wait(2);  // the toast fades
     Drive::Tap(Panel("Hecheng", "Btn1"));
     EXPECT_EQ(Told(), "");
     EXPECT_THAT(Reads("PromptLayer/TextPromptDialog"), HasSubstr("宝石合成成功"));

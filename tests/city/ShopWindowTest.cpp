@@ -3,6 +3,7 @@
 #include "city/ShopWindow.h"
 #include "data/items/ItemManager.h"
 #include "data/skills/PassiveManager.h"
+#include "engine/ui/Button.h"
 #include "framework/ColorManager.h"
 #include "framework/utils/GameUtils.h"
 #include "support/FakeVideos.h"
@@ -192,6 +193,30 @@ TEST_F(ShopWindowTest, TwoTapsOnBuyInOneFrameBuyOnlyTheChosenGoods) {
     Stock({Material(5, 3, 60), Material(12, 1, 150), Material(13, 4, 80)});
     Open();
     Drive::DoubleTap(fmt::format("{}GoodsInfo/BuyBtn", shop));
+    EXPECT_EQ(Game().ItemCount(5), 3);
+    EXPECT_FALSE(Game().HasItem(12));
+    EXPECT_EQ(Game().hunshi, 1000 - 60);
+    ASSERT_EQ(Game().shopItems.size(), 2u);
+    EXPECT_EQ(Game().shopItems[0].itemId, 12);
+    EXPECT_THAT(heard->lines, ElementsAre("购买铁片成功"));
+
+    // A tap of its own, in a later frame, buys what is chosen now.
+    EXPECT_TRUE(Chosen(0));
+    Tap("GoodsInfo/BuyBtn");
+    EXPECT_EQ(Game().ItemCount(12), 1);
+    EXPECT_EQ(Game().hunshi, 1000 - 60 - 150);
+    ASSERT_EQ(Game().shopItems.size(), 1u);
+    EXPECT_EQ(Game().shopItems[0].itemId, 13);
+}
+
+TEST_F(ShopWindowTest, TwoClicksThatReachBuyInOneFrameBuyOnlyTheChosenGoods) {
+    Game().hunshi = 1000;
+    Stock({Material(5, 3, 60), Material(12, 1, 150), Material(13, 4, 80)});
+    Open();
+    const Button& buy = Drive::Visible(fmt::format("{}GoodsInfo/BuyBtn", shop)).Get<Button>();
+    buy.onClick.Emit();
+    buy.onClick.Emit();
+    Drive::Step();
     EXPECT_EQ(Game().ItemCount(5), 3);
     EXPECT_FALSE(Game().HasItem(12));
     EXPECT_EQ(Game().hunshi, 1000 - 60);
