@@ -4,6 +4,7 @@
 #include "data/player/GameManager.h"
 #include "data/skills/PassiveManager.h"
 #include "dialogs/DialogManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "framework/ColorManager.h"
 #include "framework/Param.h"
@@ -163,8 +164,10 @@ void ShopWindow::HideGoodsInfo() {
 }
 
 void ShopWindow::BuyShopItem() {
-    // The second of two taps in a frame would buy the next goods, which the player never chose.
-    if (_laidOut.IsThisFrame()) return;
+    // A tap that came with the one that laid the goods out again, or in that frame, would buy the next goods, which
+    // the player never chose.
+    const std::optional<std::uint64_t> touch = Input::Get().TouchFedIn();
+    if (_laidOut.IsThisFrame() || (touch && _laidOut.IsNotBefore(*touch))) return;
     GameManager& game = Game();
     if (!_shopItem || *_shopItem >= game.shopItems.size()) return Dialogs().Dialog("没有可购买的物品");
     const int itemId = game.shopItems[*_shopItem].itemId;

@@ -23,11 +23,14 @@ private:
 };
 
 /// Remembers the frame in which what a control acts on changed under the player's finger. A second tap within that
-/// frame is a finger that bounced on what was shown before, and must not act on what is shown now.
+/// frame, or one whose touch was fed in by then, is a finger that bounced on what was shown before, and must not act
+/// on what is shown now.
 class FrameMark {
 public:
     void Set() { _frame = Time::Frame(); }
     bool IsThisFrame() const { return _frame == Time::Frame(); }
+    /// Whether something from that frame came before the change or with it.
+    bool IsNotBefore(std::uint64_t frame) const { return _frame && frame <= *_frame; }
 
 private:
     std::optional<std::uint64_t> _frame;

@@ -12,10 +12,18 @@ void Input::Process() {
         return _touch && (_touch->phase == TouchPhase::Began || _touch->phase == TouchPhase::Ended);
     };
     while (!_queue.empty() && !frameIsTaken()) {
-        const Event event = std::move(_queue.front());
+        const Queued next = std::move(_queue.front());
         _queue.pop_front();
-        std::visit([this](const auto& what) { Play(what); }, event);
+        if (const auto* finger = std::get_if<Finger>(&next.event);
+            finger && finger->action == Finger::Action::Down && !_touch)
+            _touchFedIn = next.fedIn;
+        std::visit([this](const auto& what) { Play(what); }, next.event);
     }
+}
+
+std::optional<std::uint64_t> Input::TouchFedIn() const {
+    if (!_touch) return std::nullopt;
+    return _touchFedIn;
 }
 
 void Input::Play(const Finger& finger) {

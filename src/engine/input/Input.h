@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <variant>
 
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
 #include "engine/input/PointerRouter.h"
 
 namespace kelvarin {
@@ -51,12 +53,15 @@ public:
 
     using Event = std::variant<Finger, Interruption, Wheel, Typing, Composition, Key>;
 
-    void Feed(Event event) { _queue.push_back(std::move(event)); }
+    void Feed(Event event) { _queue.push_back({std::move(event), Time::Frame()}); }
     /// Plays events up to the first that puts a finger down or lifts it, so that each of those has a frame of its own.
     void Process();
 
     /// The finger on the screen, if any. One that lifts is still there in that frame.
     const std::optional<Touch>& PrimaryTouch() const { return _touch; }
+    /// The frame in which the finger on the screen was fed in, if any. Fingers fed together play out one a frame, so a
+    /// later one of them may come down after the screen changed under what the player aimed at.
+    std::optional<std::uint64_t> TouchFedIn() const;
 
     /// The field that the keyboard writes to.
     InputField* Focus() const;
@@ -71,8 +76,15 @@ private:
     void Play(const Key& key);
     void Lift(bool mayClick);
 
-    std::deque<Event> _queue;
+    /// An event and the frame in which it was fed in.
+    struct Queued {
+        Event event;
+        std::uint64_t fedIn;
+    };
+
+    std::deque<Queued> _queue;
     std::optional<Touch> _touch;
+    std::uint64_t _touchFedIn = 0;
     std::int64_t _fingerId = 0;
     PointerRouter _router;
     Ref<InputField> _focus;
