@@ -231,9 +231,9 @@ bool SaveManager::Replace(const fs::path& file, const JsonSave& text) {
 }
 
 void SaveManager::ComeBackFromBackup(const JsonSave& backup) {
-    // The next save would write over the one that did not read, so it is kept; and the backup takes its place at once,
-    // so that a game ended before that save still finds the game that it plays.
-    SetAside(FileName());
+    // The next save would write over the one that did not read, so a copy of it is kept; and the backup takes its
+    // place at once, in one step, so that a game ended at any moment still finds the game that it plays.
+    SetAside(FileName(), Keeping::Copy);
     Replace(FileName(), backup);
     Messenger::Get().Dialog(
         "存档无法读取，\n已从备份恢复，\n备份之后的进度已丢失。\n\n原来的存档不会被覆盖，\n仍保留在存档文件夹中。");
@@ -246,16 +246,21 @@ void SaveManager::GiveUpOnBoth() {
         "存档和备份都无法读取，\n将开始新的游戏。\n\n原来的文件不会被覆盖，\n仍保留在存档文件夹中。");
 }
 
-/// Renames "NAME" to "NAME.unreadable-1", or to the next number that is free.
-bool SaveManager::SetAside(const fs::path& file) {
+/// Renames or copies "NAME" to "NAME.unreadable-1", or to the next number that is free.
+bool SaveManager::SetAside(const fs::path& file, Keeping keeping) {
     fs::path kept;
     for (int number = 1; kept.empty() || Exists(kept); ++number)
         kept = fmt::format("{}.unreadable-{}", file.string(), number);
 
+    // Only a plain file of a save's size is worth a copy; anything else is moved, as it cannot be read over anyway.
     std::error_code error;
-    fs::rename(file, kept, error);
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (keeping == Keeping::Copy && fs::is_regular_file(status) && fs::file_size(file, error) <= largestJsonSave)
+        fs::copy_file(file, kept, error);
+    else
+        fs::rename(file, kept, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        Log::Warning("cannot rename {}: {}", file.string(), error.message());
+        Log::Warning("cannot keep {}: {}", file.string(), error.message());
         _toSetAside.insert(file);
         return false;
     }

@@ -72,7 +72,9 @@ private:
     /// Keeps the save that did not read under another name, puts the backup in its place and tells the player.
     void ComeBackFromBackup(const JsonSave& backup);
     void GiveUpOnBoth();
-    bool SetAside(const std::filesystem::path& file);
+    /// How a file that did not read is kept: moved out of the way, or copied where it is about to be written over.
+    enum class Keeping { Move, Copy };
+    bool SetAside(const std::filesystem::path& file, Keeping keeping = Keeping::Move);
 
     static constexpr std::string_view _saveName = "PAVKO";
     static constexpr std::string_view _saveExtension = "kx";

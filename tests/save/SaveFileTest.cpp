@@ -142,6 +142,28 @@ TEST_F(SaveFileTest, ASaveThatDoesNotReadIsKeptAndTheBackupTakesItsPlace) {
     EXPECT_EQ(MoneyIn(backup), 1);
 }
 
+TEST_F(SaveFileTest, ASaveThatDoesNotReadStaysInPlaceUntilTheBackupHasTakenItsPlace) {
+    SaveWith(1);
+    Saves().Copy();
+    SaveWith(2);
+    const std::string whole = Files::Read(file).value();
+    Put(file, whole.substr(0, whole.size() / 2));
+
+    // The backup cannot be written in its place: the save that did not read is still there, so the next start comes
+    // back from the backup again instead of beginning a new game.
+    const fs::path blocked = file.string() + ".tmp";
+    fs::create_directory(blocked);
+    EXPECT_EQ(Saves().Load().value().resourceSaveData.jinqian, 1);
+    EXPECT_EQ(Files::Read(file), whole.substr(0, whole.size() / 2));
+    heard.Take();
+
+    fs::remove(blocked);
+    Restart();
+    EXPECT_EQ(Saves().Load().value().resourceSaveData.jinqian, 1);
+    EXPECT_EQ(MoneyIn(file), 1);
+    EXPECT_EQ(MoneyIn(backup), 1);
+}
+
 TEST_F(SaveFileTest, ThePlayerHearsOnceThatSavesFailUntilOneGoesThroughAgain) {
     EXPECT_TRUE(SaveWith(1));
     // A folder where the new text would be written first: no write can go through.
