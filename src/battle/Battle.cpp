@@ -47,8 +47,8 @@ void Battle::Init() {
     events.AddListener(EventText::RefreshEnemyDefType, {this, &Battle::RefreshEnemyDefType});
     events.AddListener(EventText::RefreshEnemyDefValue, {this, &Battle::RefreshEnemyValue});
 
-    _actorReborning = false;
-    _enemyReborning = false;
+    _actorReborning = {};
+    _enemyReborning = {};
     _isPause = false;
 }
 
@@ -85,8 +85,8 @@ void Battle::StartFight() {
 void Battle::ResetBattle() {
     for (BattleRole* role : _actors) role->fsm->StopRoutines();
     for (BattleRole* role : _enemies) role->fsm->StopRoutines();
-    _actorReborning = false;
-    _enemyReborning = false;
+    _actorReborning = {};
+    _enemyReborning = {};
 
     _actors.clear();
     _enemies.clear();

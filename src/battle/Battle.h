@@ -40,6 +40,12 @@ struct Shot {
     bool isRef = false;
 };
 
+/// The revival that a side waits for: drawn for one of its revivers, and not yet landed.
+struct AwaitedRevival {
+    Ref<BattleRole> reviver;
+    const Skill* skill = nullptr;
+};
+
 /// The one battlefield of the game, used again for every fight: it sets the two sides up, runs the frames, chooses the
 /// skills, brings in summons and the revived, and settles the outcome.
 class Battle : public Component {
@@ -133,7 +139,8 @@ public:
     bool IsPause() const { return _isPause; }
     bool IsOver() const { return _battleIsOver; }
     bool IsTraining() const { return _battleData.battleType == BattleType::木桩; }
-    bool IsReborning(Camp camp) const { return camp == Camp::我方 ? _actorReborning : _enemyReborning; }
+    /// Whether a revival of the side is on its way, so that its other revivers wait for it.
+    bool IsReborning(Camp camp) const;
     size_t FlyingThrowCount() const { return _flyingThrows.size(); }
     /// How many distances the table holds: it goes by the units on the field, not by their ids.
     size_t DistanceCount() const { return _distances.Size(); }
@@ -174,8 +181,8 @@ private:
     kelvarin::BattleCanvasCtrl* _battleCanvasCtrl = nullptr;
     bool _battleIsOver = false;
     bool _isPause = false;
-    bool _actorReborning = false;
-    bool _enemyReborning = false;
+    AwaitedRevival _actorReborning;
+    AwaitedRevival _enemyReborning;
     float _guajiSaveTime = 0;
     float _guajiSaveIntervalTime = 5;
 };

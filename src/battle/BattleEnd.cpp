@@ -154,10 +154,13 @@ ResourceConsume Battle::RefreshArmy(bool autoZhaomu) {
         return spent;
     }
 
+    // Recruiting stops at the first unit that cannot be paid; those that did not go into the fight stay all the same.
+    bool isShort = false;
     for (const int roleId : lost) {
         if (!isZaizhan && GameUtils::IsAllowed(allowed, roleId)) {
             const ResourceConsume cost = Roles().RoleResourceConsume(roleId);
-            if (!game.ConsumeResourVerify(cost).empty()) break;
+            isShort = isShort || !game.ConsumeResourVerify(cost).empty();
+            if (isShort) continue;
             spent.jinqian = Sum(spent.jinqian, cost.jinqian);
             spent.liangshi = Sum(spent.liangshi, cost.liangshi);
             game.ConsumeResource(cost);
@@ -169,12 +172,8 @@ ResourceConsume Battle::RefreshArmy(bool autoZhaomu) {
     game.roleIds = std::move(roster);
 
     for (const auto& hero : game.roles) {
-        if (hero->IsPlayer()) continue;
-        if (!GameUtils::IsAllowed(allowed, hero->roleId)) {
-            game.RebornRole(*hero);
-            continue;
-        }
-        if (!hero->isDie) continue;
+        // A hero kept out of the fight stays as it was, fallen or not.
+        if (hero->IsPlayer() || !GameUtils::IsAllowed(allowed, hero->roleId) || !hero->isDie) continue;
         if (!isZaizhan) {
             const int price = Roles().FuhuoHunshi();
             if (game.hunshi < price) break;

@@ -164,7 +164,17 @@ void Battle::FindRoleSkill(BattleRole& battleRole) {
     battleRole.SetSkillCommand(drawn);
     // The side waits for the revival that is drawn. One that was only offered would never be cast, and its mark would
     // hold back every reviver of the side, and every skill of theirs, for the rest of the fight.
-    if (IsRevival(drawn)) (own == Camp::我方 ? _actorReborning : _enemyReborning) = true;
+    if (IsRevival(drawn)) (own == Camp::我方 ? _actorReborning : _enemyReborning) = {&battleRole, drawn.skill};
+}
+
+bool Battle::IsReborning(Camp camp) const {
+    const AwaitedRevival& awaited = camp == Camp::我方 ? _actorReborning : _enemyReborning;
+    const BattleRole* reviver = awaited.reviver.Get();
+    if (!reviver || reviver->camp != camp || reviver->IsDead()) return false;
+    // It is on its way while the reviver holds the command, or has cast it and waits for its effect to land. A command
+    // that a fall, a stun or a new choice took away never lands, and would hold the side back for good.
+    const auto& command = reviver->SkillCommand();
+    return (command && command->skill == awaited.skill) || awaited.skill->currentCd > 0;
 }
 
 // Questions about the field

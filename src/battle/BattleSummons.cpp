@@ -78,7 +78,7 @@ Routine Battle::RebornRoles(int skillId, Ref<BattleRole> role, std::vector<Ref<B
 
 void Battle::RebornAction(BattleRole* role) {
     if (!role) return;
-    (role->camp == Camp::敌方 ? _enemyReborning : _actorReborning) = false;
+    (role->camp == Camp::敌方 ? _enemyReborning : _actorReborning) = {};
 }
 
 void Battle::CreateGrave(BattleRole* battleRole) {

@@ -60,22 +60,36 @@ TEST_F(SettlementTest, LostTroopsLeaveTheRosterUnlessTheyAreRecruitedAgain) {
 }
 
 TEST_F(SettlementTest, UnitsThatDidNotFightStayAsTheyWere) {
-    // Exploration 3 keeps role 8 and the hero of role 9 out; the hero of role 10 was down before the fight.
-    for (const bool autoZhaomu : {false, true}) {
+    // Exploration 3 keeps role 8 and the heroes of roles 9 and 10 out; the hero of role 10 was down before the fight.
+    // The troop of role 5 fights, and survives or falls.
+    const struct {
+        bool autoZhaomu, falls, rich;
+        std::vector<int> roster;
+    } cases[] = {
+        {false, false, true, {5, 8}},
+        {true, false, true, {5, 8}},
+        {false, true, true, {8}},
+        {true, true, true, {5, 8}},
+        // The fallen one cannot be paid for; the one that never fought stays all the same.
+        {true, true, false, {8}},
+    };
+    for (const auto& c : cases) {
         GameManager& game = Game();
         game.roles.clear();
         game.AddRole(Roles().DataToRole(9));
         game.AddRole(Roles().DataToRole(10));
         game.roles.back()->isDie = true;
-        game.autoZhaomu = autoZhaomu;
-        Fight(BattleType::探索, 3, {8, 5});
+        game.autoZhaomu = c.autoZhaomu;
+        game.jinqian = c.rich ? 100000 : 0;
+        Fight(BattleType::探索, 3, {5, 8});
         ASSERT_EQ(battle->Units(Camp::我方).size(), 1u);
+        if (c.falls) Fell(0);
         battle->BattleEnd();
 
-        EXPECT_EQ(game.roleIds, (std::vector{5, 8})) << autoZhaomu;
-        EXPECT_FALSE(game.roles.front()->isDie) << autoZhaomu;
-        // One that the list keeps out is revived for nothing, but only when the army is made whole again.
-        EXPECT_EQ(game.roles.back()->isDie, !autoZhaomu) << autoZhaomu;
+        const std::string what = fmt::format("{} {} {}", c.autoZhaomu, c.falls, c.rich);
+        EXPECT_EQ(game.roleIds, c.roster) << what;
+        EXPECT_FALSE(game.roles.front()->isDie) << what;
+        EXPECT_TRUE(game.roles.back()->isDie) << what;
     }
 }
 

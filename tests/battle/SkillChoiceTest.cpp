@@ -7,8 +7,8 @@
 namespace kelvarin {
 namespace {
 
-/// Each role of 11 to 16 has one skill of the same number; role 10 has none, 17 is a ghost and 18 immune to the
-/// virus.
+/// Each role of 11 to 16 and 23 has one skill of the same number; role 10 has none, 17 is a ghost and 18 immune to the
+/// virus. The revival 23 is 13 with an effect, at whose action frame it lands.
 class SkillChoiceTest : public BattleTest {
 public:
     SkillChoiceTest() {
@@ -21,10 +21,11 @@ public:
             "16,寄,测试,图,7,300@500,0\n"
             "19,疗,测试,图,1,875@0@0@0@300@500@0@0@,0\n"
             "20,召,测试,图,3,10#1@1500@800@0@0,0\n"
-            "21,环,测试,图,6,300@0@0@0@红旗@0@0$5@@0,0\n" +
+            "21,环,测试,图,6,300@0@0@0@红旗@0@0$5@@0,0\n"
+            "23,魂,测试,图,2,4@500@500@2@0@0,0\n" +
             PassiveSkill(901, "77#1#0#0##") + "\n" + PassiveSkill(902, "60#1#0#0##"));
         std::vector<UnitRow> rows{{.roleId = 10}, {.roleId = 12, .atk = 81, .skills = "12"}};
-        for (const int id : {11, 13, 14, 15, 16, 19}) rows.push_back({.roleId = id, .skills = std::to_string(id)});
+        for (const int id : {11, 13, 14, 15, 16, 19, 23}) rows.push_back({.roleId = id, .skills = std::to_string(id)});
         rows.push_back({.roleId = 17, .skills = "901"});
         rows.push_back({.roleId = 18, .skills = "902"});
         SetRoles(rows);
@@ -133,6 +134,48 @@ TEST_F(SkillChoiceTest, OnlyTheRevivalThatIsDrawnHoldsItsSideBack) {
         reviver.SetSkillCommand({});
     }
     EXPECT_TRUE(struck && revived);
+}
+
+TEST_F(SkillChoiceTest, ARevivalThatWillNotLandHoldsItsSideBackNoLonger) {
+    const struct {
+        const char* what;
+        int skillId;
+        bool hasCast;
+        bool falls;
+        bool waits;
+    } cases[] = {
+        {"falls before it casts", 13, false, true, false},
+        {"is stunned before it casts", 13, false, false, false},
+        {"falls before its effect lands", 23, true, true, false},
+        // Its effect plays on, and lands.
+        {"is stunned after it has cast", 23, true, false, true},
+    };
+    for (const auto& c : cases) {
+        Begin();
+        At(10, Camp::敌方, {1, 9});
+        BattleRole& reviver = Spawn(c.skillId, Camp::我方, {1, 1});
+        BattleRole& second = At(13, Camp::我方, {2, 1});
+        for (const Vec2 at : {Vec2{1, 2}, Vec2{2, 2}}) At(10, Camp::我方, at).fsm->isDie = true;
+        Choose(reviver);
+        ASSERT_TRUE(reviver.SkillCommand()) << c.what;
+        reviver.fsm->ChangeActionState(BattleStateType::Skill);
+        const Skill& revival = *reviver.skills.front();
+        for (int frame = 0; c.hasCast && revival.currentCd == 0 && frame < 60; ++frame) Frames(1);
+        ASSERT_EQ(revival.currentCd > 0, c.hasCast) << c.what;
+        ASSERT_TRUE(battle->IsReborning(Camp::我方)) << c.what;
+
+        // Only the reviver's own machine runs, so that no further choice comes between.
+        if (c.falls) {
+            reviver.SetHp(0);
+        } else {
+            reviver.AddBuff({BuffType::晕眩, 1, 1000});
+        }
+        reviver.fsm->UpdateAction();
+        EXPECT_EQ(battle->IsReborning(Camp::我方), c.waits) << c.what;
+        // The side's other reviver is drawn for the fallen unless the first one's effect is still to land.
+        Choose(second);
+        EXPECT_EQ(second.SkillCommand().has_value(), !c.waits) << c.what;
+    }
 }
 
 TEST_F(SkillChoiceTest, BuffsGoToWhoeverLacksThemAndToTheHeroFirst) {

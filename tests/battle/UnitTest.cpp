@@ -106,18 +106,28 @@ TEST_F(UnitTest, AZombieStaysGrey) {
 }
 
 TEST_F(UnitTest, ShotsThatComeStraightBackEndAfterSixteenBounces) {
-    // Two units on one spot that both send every shot back: each return lands at once.
+    // Two units that both send every shot back, where each return lands at once: on one spot it lands without
+    // flying, and at one height in its first step, since it starts above its target.
     SetSkills(PassiveSkill(901, "94#100#0#0##"));
     SetRoles({{.roleId = 5, .throwId = 1, .skills = "901"}, {.roleId = 6, .throwId = 1, .skills = "901"}});
-    Begin();
-    BattleRole& a = Spawn(5, Camp::我方, {1, 1});
-    BattleRole& b = Spawn(6, Camp::敌方, {1, 1});
-    for (BattleRole* role : {&a, &b}) role->fsm->bowTransform->position = {0, 0};
-    Measure();
-    battle->CreateThrow(a, b, {.throwId = 1});
-    EXPECT_EQ(a.BattleSpecialTypes().size() + b.BattleSpecialTypes().size(), size_t{Throw::longestBounce});
-    EXPECT_EQ(a.maxHp - a.hp + b.maxHp - b.hp, 100);
-    EXPECT_EQ(battle->FlyingThrowCount(), 0u);
+    const struct {
+        const char* where;
+        Vec2 other;
+        bool bowAtFeet;
+    } cases[] = {{"on one spot", {1, 1}, true}, {"at one height", {4, 1}, false}};
+    for (const auto& c : cases) {
+        Begin();
+        BattleRole& a = Spawn(5, Camp::我方, {1, 1});
+        BattleRole& b = Spawn(6, Camp::敌方, c.other);
+        if (c.bowAtFeet)
+            for (BattleRole* role : {&a, &b}) role->fsm->bowTransform->position = {0, 0};
+        Measure();
+        battle->CreateThrow(a, b, {.throwId = 1});
+        EXPECT_EQ(a.BattleSpecialTypes().size() + b.BattleSpecialTypes().size(), size_t{Throw::longestBounce})
+            << c.where;
+        EXPECT_EQ(a.maxHp - a.hp + b.maxHp - b.hp, 100) << c.where;
+        EXPECT_EQ(battle->FlyingThrowCount(), 0u) << c.where;
+    }
 }
 
 TEST_F(UnitTest, WhatAGoneUnitStartedDoesNothing) {

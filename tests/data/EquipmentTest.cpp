@@ -224,14 +224,13 @@ TEST_F(EquipmentTest, APieceLendsAFightWhatItsLinesItsGemsAndItsSkillGive) {
 
     std::vector<Passive> fight;
     Items().EquipPassives(fight, equipId);
-    EXPECT_THAT(Lines(fight), ElementsAre(FieldsAre(14, 15, 0, 0), FieldsAre(21, 0, 30, 1), FieldsAre(22, 0, 25, 0),
-                                          FieldsAre(105, 0, 0, 0), FieldsAre(19, 0, 0, 0), FieldsAre(14, 20, 0, 0),
-                                          FieldsAre(22, 0, 15, 0), FieldsAre(21, 0, 40, 5), FieldsAre(21, 0, 50, 1),
-                                          FieldsAre(72, 8, 0, 0)));
+    // Skill 102 itself is the wearer's through the skill list, and its passives come from there.
+    EXPECT_THAT(Lines(fight), ElementsAre(FieldsAre(14, 20, 0, 0), FieldsAre(22, 0, 15, 0), FieldsAre(21, 0, 40, 5),
+                                          FieldsAre(21, 0, 50, 1), FieldsAre(72, 8, 0, 0)));
 
     std::vector<Passive> debuffs;
     Items().EquipBuffPassives(debuffs, equipId);
-    EXPECT_THAT(Lines(debuffs), ElementsAre(FieldsAre(22, 0, 25, 0), FieldsAre(22, 0, 15, 0)));
+    EXPECT_THAT(Lines(debuffs), ElementsAre(FieldsAre(22, 0, 15, 0)));
 
     // A trigger of a skill that the list already triggers is left out.
     std::vector<Passive> triggers;

@@ -42,7 +42,7 @@ TEST_F(PassivesTest, AnEnemyHasItsSkillsPassivesAndItsHit) {
     EXPECT_EQ(Roles().GetAddBuffPassive(6).size(), 1u);
 }
 
-TEST_F(PassivesTest, EquipmentGrantsAndUpgradesSkillsAndAGrantedOneCountsTwice) {
+TEST_F(PassivesTest, EquipmentGrantsAndUpgradesSkillsAndAGrantedOneCountsOnce) {
     PlayerRole& hero = *Game().player;
     Game().AddAllSkill(2);
     hero.shipin1 = Piece(Items().CreateEquipItem(10005, ItemLevel::普通));
@@ -53,14 +53,15 @@ TEST_F(PassivesTest, EquipmentGrantsAndUpgradesSkillsAndAGrantedOneCountsTwice) 
     const std::vector<int> skills = Roles().GetAllSkills(hero);
     EXPECT_THAT(skills, ElementsAre(2, 102, 4));
 
-    // The second round shows that merging has changed no table.
+    // The weapon's strengthened 5 and the granted skill's 15, as in the attributes: the skill counts from the list
+    // alone, not from the ring again. The second round shows that merging has changed no table.
     for (int fight = 0; fight < 2; ++fight) {
         const BattlePassives passives = Roles().GetBattlePassives(hero, skills);
-        EXPECT_EQ(passives.at(暴击).value, 10 + 15 + 15);
-        EXPECT_EQ(passives.at(阵亡单位自身增加Buff).buffDatas.size(), 2u);
+        EXPECT_EQ(passives.at(暴击).value, 10 + 15);
+        EXPECT_EQ(passives.at(阵亡单位自身增加Buff).buffDatas.size(), 1u);
     }
     const auto hasRate = [](int rate) { return testing::Field(&Passive::rate, rate); };
-    EXPECT_THAT(Roles().GetAddBuffPassive(hero, skills), ElementsAre(hasRate(12), hasRate(25), hasRate(25)));
+    EXPECT_THAT(Roles().GetAddBuffPassive(hero, skills), ElementsAre(hasRate(12), hasRate(25)));
     EXPECT_THAT(Roles().GetTriggerSkillPassives(hero, skills), ElementsAre(hasRate(30)));
 }
 

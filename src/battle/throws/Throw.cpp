@@ -53,7 +53,8 @@ void Throw::Reset() {
 }
 
 void Throw::Show(Battle& battle, int throwId, BattleRole& role, BattleRole& target, const Shot& shot) {
-    const int bounces = _bounces;
+    // A shot sent back keeps count of its returns within this frame; any other starts afresh.
+    const int bounces = shot.isRef ? _bounces : 0;
     Reset();
     _bounces = bounces;
     _battle = &battle;
@@ -141,11 +142,10 @@ void Throw::ThrowToFly() {
 
 Routine Throw::ThrowFly() {
     for (;;) {
-        if (!_battle->IsPause()) {
-            _bounces = 0;
-            if (FlyStep()) co_return;
-        }
+        if (!_battle->IsPause() && FlyStep()) co_return;
         co_await NextFrame{};
+        // Only the returns of one frame count: a return that lands in its first step is still of the frame before.
+        _bounces = 0;
     }
 }
 

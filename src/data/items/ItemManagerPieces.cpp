@@ -76,6 +76,8 @@ RoleBaseAttr ItemManager::EquipToRoleBaseAttr(int equipId) const {
 void ItemManager::EquipPassives(std::vector<Passive>& allPassives, int equipId) const {
     if (equipId <= 0) return;
     for (const Passive& passive : EffectivePassives(Piece(equipId))) {
+        // A skill that the piece grants is in the wearer's skill list, and counts from there alone.
+        if (passive.passiveType == 附加技能) continue;
         if (passive.NamesSkill()) {
             Skills().SkillPassives(allPassives, passive.value);
         } else if (!Passives().IsBasePassiveType(passive.passiveType)) {
@@ -86,8 +88,7 @@ void ItemManager::EquipPassives(std::vector<Passive>& allPassives, int equipId) 
 
 void ItemManager::EquipBuffPassives(std::vector<Passive>& allPassives, int equipId) const {
     if (equipId <= 0) return;
-    for (const Passive& passive : Piece(equipId).fixedPassives)
-        if (passive.passiveType == 附加技能) Skills().SkillAddBuffPassive(allPassives, passive.value);
+    // Those of a skill that the piece grants come with the wearer's skill list.
     for (const Passive& passive : Piece(equipId).passives)
         if (passive.passiveType == 附加BUFF) allPassives.push_back(passive);
 }
