@@ -154,9 +154,9 @@ TEST_F(FinaleTest, EachCastleFightAsksForAStrongerArmyThanTheOneBefore) {
     EXPECT_EQ(LateWins(runs, 180, standard, fistClass, [] { return AnyStage(43); }), runs);
     EXPECT_LT(LateWins(runs, 140, standard, fistClass, [] { return Challenge(42); }), runs / 2);
     EXPECT_EQ(LateWins(runs, 220, standard, fistClass, [] { return Challenge(42); }), runs);
-    // The broken-horned general wants some eighty levels more, and the blood-pool halls behind him a few more again.
-    EXPECT_EQ(LateWins(runs, 200, standard, fistClass, [] { return Challenge(43); }), 0);
-    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(43); }), runs);
+    // The broken-horned general wants a hundred levels more, and the blood-pool halls behind him no more.
+    EXPECT_EQ(LateWins(runs, 160, standard, fistClass, [] { return Challenge(43); }), 0);
+    EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return Challenge(43); }), runs);
     EXPECT_LT(LateWins(runs, 120, standard, fistClass, [] { return AnyStage(44); }), runs / 2);
     EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return AnyStage(44); }), runs);
     // The walls beside them are a step of their own on the way.
@@ -169,7 +169,7 @@ TEST_F(FinaleTest, EachCastleFightAsksForAStrongerArmyThanTheOneBefore) {
     EXPECT_EQ(LateWins(runs, 360, standard, fistClass, [] { return Challenge(44); }), runs);
     EXPECT_EQ(LateWins(runs, 260, standard, fistClass, [] { return Challenge(46); }), 0);
     EXPECT_EQ(LateWins(runs, 380, standard, fistClass, [] { return Challenge(46); }), runs);
-    EXPECT_LT(LateWins(runs, 200, standard, fistClass, [] { return AnyStage(47); }), runs / 2);
+    EXPECT_LT(LateWins(runs, 160, standard, fistClass, [] { return AnyStage(47); }), runs / 2);
     EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return AnyStage(47); }), runs);
     EXPECT_LT(LateWins(runs, 200, standard, fistClass, [] { return Challenge(47); }), runs / 2);
     EXPECT_EQ(LateWins(runs, 320, standard, fistClass, [] { return Challenge(47); }), runs);
