@@ -118,10 +118,16 @@ TEST_F(FinaleTest, TheCastleOpensAfterTheMartialWorldsLastBossAndLeadsStepByStep
         // The gate can be stormed again and again; it pays the price of the rebirth.
         {Kind::challenge, 42, {42, 43}, {42}, {}},
         {Kind::exploration, 43, {42, 43}, {42, 43}, {}},
-        {Kind::challenge, 43, {42, 43, 44}, {42}, {106}},
-        {Kind::exploration, 44, {42, 43, 44}, {42, 44}, {108}},
-        {Kind::challenge, 44, {42, 43, 44}, {42, 45}, {109}},
-        {Kind::challenge, demonKing, {42, 43, 44, 45}, {42}, {110}},
+        // Beside the road to the king, the walls, the altar, the hall before the throne and its guard are steps of
+        // their own.
+        {Kind::challenge, 43, {42, 43, 46, 44}, {42}, {106}},
+        {Kind::exploration, 46, {42, 43, 46, 44}, {42}, {111}},
+        {Kind::exploration, 44, {42, 43, 46, 44}, {42, 46, 44}, {108}},
+        {Kind::challenge, 46, {42, 43, 46, 44, 47}, {42, 44}, {112}},
+        {Kind::exploration, 47, {42, 43, 46, 44, 47}, {42, 44}, {113}},
+        {Kind::challenge, 44, {42, 43, 46, 44, 47}, {42, 47, 45}, {109}},
+        {Kind::challenge, 47, {42, 43, 46, 44, 47}, {42, 45}, {}},
+        {Kind::challenge, demonKing, {42, 43, 46, 44, 47, 45}, {42}, {110}},
     };
     EXPECT_THAT(Cities().GetTansuoList(castle), ElementsAre(42));
     for (const auto& step : steps) {
@@ -148,20 +154,30 @@ TEST_F(FinaleTest, EachCastleFightAsksForAStrongerArmyThanTheOneBefore) {
     EXPECT_EQ(LateWins(runs, 180, standard, fistClass, [] { return AnyStage(43); }), runs);
     EXPECT_LT(LateWins(runs, 140, standard, fistClass, [] { return Challenge(42); }), runs / 2);
     EXPECT_EQ(LateWins(runs, 220, standard, fistClass, [] { return Challenge(42); }), runs);
-    // The broken-horned general wants some eighty levels more, and the blood-pool halls behind him a few more again.
-    EXPECT_EQ(LateWins(runs, 200, standard, fistClass, [] { return Challenge(43); }), 0);
-    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(43); }), runs);
+    // The broken-horned general wants a hundred levels more, and the blood-pool halls behind him no more.
+    EXPECT_EQ(LateWins(runs, 160, standard, fistClass, [] { return Challenge(43); }), 0);
+    EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return Challenge(43); }), runs);
     EXPECT_LT(LateWins(runs, 120, standard, fistClass, [] { return AnyStage(44); }), runs / 2);
     EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return AnyStage(44); }), runs);
-    // The hound comes next. The king is beyond the same army until the top of the curve, and a hard fight even there:
-    // a real army, in gear and with troops of their own levels, beats him far lower.
-    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(44); }), 0);
-    EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return Challenge(44); }), runs);
+    // The walls beside them are a step of their own on the way.
+    EXPECT_LT(LateWins(runs, 120, standard, fistClass, [] { return AnyStage(46); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return AnyStage(46); }), runs);
+    // The hound comes next, with the altar, the hall before the throne and the guard at its door beside it. The king is
+    // beyond the same army until the top of the curve, and a hard fight even there: a real army, in gear and with
+    // troops of their own levels, beats him far lower.
+    EXPECT_EQ(LateWins(runs, 280, standard, fistClass, [] { return Challenge(44); }), 0);
+    EXPECT_EQ(LateWins(runs, 360, standard, fistClass, [] { return Challenge(44); }), runs);
+    EXPECT_EQ(LateWins(runs, 260, standard, fistClass, [] { return Challenge(46); }), 0);
+    EXPECT_EQ(LateWins(runs, 380, standard, fistClass, [] { return Challenge(46); }), runs);
+    EXPECT_LT(LateWins(runs, 160, standard, fistClass, [] { return AnyStage(47); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return AnyStage(47); }), runs);
+    EXPECT_LT(LateWins(runs, 200, standard, fistClass, [] { return Challenge(47); }), runs / 2);
+    EXPECT_EQ(LateWins(runs, 320, standard, fistClass, [] { return Challenge(47); }), runs);
     EXPECT_EQ(LateWins(runs, 300, standard, fistClass, [] { return Challenge(demonKing); }), 0);
     EXPECT_GT(LateWins(2 * runs, 400, standard, fistClass, [] { return Challenge(demonKing); }), 0);
     // And the abyss behind the throne is for the strongest.
     EXPECT_LT(LateWins(runs, 160, standard, fistClass, [] { return AnyStage(45); }), runs / 2);
-    EXPECT_EQ(LateWins(runs, 340, standard, fistClass, [] { return AnyStage(45); }), runs);
+    EXPECT_EQ(LateWins(runs, 400, standard, fistClass, [] { return AnyStage(45); }), runs);
 }
 
 TEST_F(FinaleTest, TheHoundWantsArmourInFront) {
@@ -255,18 +271,19 @@ TEST_F(FinaleTest, TheDemonsOwnPowerIsOpenToTheHeroOnlyLate) {
     EXPECT_EQ(demons.hunshiCount, 3000);
     ASSERT_FALSE(demons.itemContainers.empty());
     // Its price drops only behind the castle's gate, the gate itself paying some at every storming.
-    const auto castles = [](int id) { return id >= 42 && id <= 45; };
+    const CityData& castleRow = Cities().cityDatas[castle];
     for (const ItemContainer& price : demons.itemContainers) {
         std::vector<std::string> sources;
         for (const auto& [id, place] : Cities().tansuoDatas)
             if (place.cailiaoRate > 0 && Contains(place.materialIds, price.itemId)) {
-                EXPECT_TRUE(castles(id)) << place.tansuoName << " drops item " << price.itemId;
+                EXPECT_TRUE(Contains(castleRow.tansuoIds, id)) << place.tansuoName << " drops item " << price.itemId;
                 sources.push_back(place.tansuoName);
             }
         for (const auto& [id, challenge] : Cities().challengeDatas)
             for (const BattleRewardItemData& reward : challenge.battleData.battleRewardItemDatas)
                 if (reward.itemId == price.itemId) {
-                    EXPECT_TRUE(castles(id)) << challenge.challengeName << " gives item " << price.itemId;
+                    EXPECT_TRUE(Contains(castleRow.challengeIds, id))
+                        << challenge.challengeName << " gives item " << price.itemId;
                     sources.push_back(challenge.challengeName);
                 }
         EXPECT_THAT(sources, Not(IsEmpty())) << "item " << price.itemId;
