@@ -15,6 +15,8 @@ tools/build.sh fuzz fuzz-targets
 
 # The longest input that each target is given, in bytes: saves and the cloud's replies are some kilobytes.
 declare -A longest=([save]=65536 [replies]=32768 [gift-code]=256 [text]=2048)
+# Seeds beyond tests/fuzz/seeds/TARGET.
+declare -A more_seeds=([save]=tests/scenarios/saves)
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 SDL_VIDEODRIVER=offscreen
 
 pids=()
@@ -22,7 +24,7 @@ for target in "${!longest[@]}"; do
     run=$folder/$target
     mkdir -p "$run/corpus" "$run/findings"
     nice build/fuzz/fuzz-"$target" -max_total_time="$seconds" -max_len="${longest[$target]}" -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="$run/findings/" "$run/corpus" "tests/fuzz/seeds/$target" \
+        -print_final_stats=1 -artifact_prefix="$run/findings/" "$run/corpus" "tests/fuzz/seeds/$target" ${more_seeds[$target]:-} \
         >"$run/log" 2>&1 &
     pids+=("$!:$target")
 done
