@@ -30,7 +30,6 @@ Stage::Stage()
               Log::Redirect([this](Log::Level level, std::string_view line) {
                   if (level == Log::Level::Error) Fail(line);
                   if (level == Log::Level::Warning) ++_warnings;
-                  if (_lines.size() < 1000) _lines.emplace_back(line);
               });
               return Options{.dataFolder = _dataFolder.Path(), .seed = 1};
           }(),
@@ -39,10 +38,6 @@ Stage::Stage()
 void Stage::ClearDataFolder() const {
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
         if (entry.path().filename().string().starts_with("PAVKO")) std::filesystem::remove_all(entry.path());
-}
-
-bool Stage::Logged(std::string_view part) const {
-    return std::ranges::any_of(_lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
 Server& Server::Install() {

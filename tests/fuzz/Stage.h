@@ -33,18 +33,12 @@ public:
     /// Empties the data folder.
     void ClearDataFolder() const;
     /// The warnings since the last call.
-    int TakeWarnings() {
-        _lines.clear();
-        return std::exchange(_warnings, 0);
-    }
-    /// Whether a line that holds this was logged since the last `TakeWarnings`.
-    bool Logged(std::string_view part) const;
+    int TakeWarnings() { return std::exchange(_warnings, 0); }
 
 private:
     TempFolder _dataFolder;
     TempFolder _assetFolder;
     int _warnings = 0;
-    std::vector<std::string> _lines;
 
 public:
     Application application;
