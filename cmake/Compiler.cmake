@@ -5,7 +5,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1")
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wconversion -Wno-missing-field-initializers -Werror)
+set(warnings -Wall -Wextra -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # Clang has no warning for a local that shadows only another local.
+    list(APPEND warnings -Wshadow=local)
+endif()
+add_compile_options(${warnings} -Wconversion -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC raises these two falsely, from inside std::variant and std::string.
     add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
@@ -15,10 +20,14 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-pthread)
 add_link_options(-pthread)
 
-if(KELVARIN_SANITIZE)
+if(KELVARIN_SANITIZE OR KELVARIN_FUZZ)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+if(KELVARIN_FUZZ)
+    # Every library reports its coverage to the fuzzer; only the fuzz targets link its main (tests/fuzz/).
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -2,6 +2,7 @@
 # Installs the Debian packages that are missing.
 #   tools/setup.sh game    what building and running the game needs
 #   tools/setup.sh tests   the same, plus what the tests and CI need
+#   tools/setup.sh fuzz    the game's packages, plus clang with its fuzzer and sanitizer runtimes (tools/fuzz.sh)
 set -euo pipefail
 
 game_packages=(
@@ -15,11 +16,13 @@ test_packages=(
     clang-format clang-tidy openssl
     xvfb xdotool x11-apps
 )
+fuzz_packages=(clang libclang-rt-14-dev)
 
 case "${1:-}" in
     game) wanted=("${game_packages[@]}") ;;
-    tests) wanted=("${game_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 game|tests" >&2; exit 2 ;;
+    tests) wanted=("${game_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}") ;;
+    fuzz) wanted=("${game_packages[@]}" "${fuzz_packages[@]}") ;;
+    *) echo "usage: $0 game|tests|fuzz" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

@@ -72,8 +72,7 @@ void ConvertWindow::RefreshWindow() {
 
     _convertItems.Fill(race.itemContainers, &ConvertItem::Show);
     // The cells of the items come first, in the order of the price, and the soul stones last.
-    for (std::size_t i = 0; i < race.itemContainers.size(); ++i)
-        _convertItems[i].GetNode().SetSiblingIndex(static_cast<int>(i));
+    for (std::size_t i = 0; i < race.itemContainers.size(); ++i) _convertItems[i].GetNode().SetSiblingIndex(i);
     _hunshiItem->SetActive(race.hunshiCount > 0);
     if (race.hunshiCount > 0) _hunshiText->SetText(OwnedText(Game().hunshi, race.hunshiCount));
     _free->SetActive(race.itemContainers.empty() && race.hunshiCount <= 0);
