@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "city/ShopWindow.h"
@@ -56,6 +57,28 @@ protected:
         Drive::Step();
     }
     static void Tap(std::string_view part) { Drive::Tap(fmt::format("{}{}", shop, part)); }
+
+    /// A bouncing finger on 购买 buys the goods that were chosen, once, and not the ones that the grid chose after; a
+    /// tap of its own, in a later frame, then buys those.
+    void ExpectABounceBuysOnlyTheChosenGoods(const std::function<void()>& bounce) {
+        Game().hunshi = 1000;
+        Stock({Material(5, 3, 60), Material(12, 1, 150), Material(13, 4, 80)});
+        Open();
+        bounce();
+        EXPECT_EQ(Game().ItemCount(5), 3);
+        EXPECT_FALSE(Game().HasItem(12));
+        EXPECT_EQ(Game().hunshi, 1000 - 60);
+        ASSERT_EQ(Game().shopItems.size(), 2u);
+        EXPECT_EQ(Game().shopItems[0].itemId, 12);
+        EXPECT_THAT(heard->lines, ElementsAre("购买铁片成功"));
+
+        EXPECT_TRUE(Chosen(0));
+        Tap("GoodsInfo/BuyBtn");
+        EXPECT_EQ(Game().ItemCount(12), 1);
+        EXPECT_EQ(Game().hunshi, 1000 - 60 - 150);
+        ASSERT_EQ(Game().shopItems.size(), 1u);
+        EXPECT_EQ(Game().shopItems[0].itemId, 13);
+    }
     static std::string ShopReads(std::string_view part) { return Reads(fmt::format("{}{}", shop, part)); }
     static bool Shown(std::string_view part) {
         const Node* node = Drive::Find(fmt::format("{}{}", shop, part));
@@ -189,48 +212,17 @@ TEST_F(ShopWindowTest, APieceBoughtIsTheOneOnSaleAndThePurchaseIsToldAndLogged) 
 }
 
 TEST_F(ShopWindowTest, TwoTapsOnBuyInOneFrameBuyOnlyTheChosenGoods) {
-    Game().hunshi = 1000;
-    Stock({Material(5, 3, 60), Material(12, 1, 150), Material(13, 4, 80)});
-    Open();
-    Drive::DoubleTap(fmt::format("{}GoodsInfo/BuyBtn", shop));
-    EXPECT_EQ(Game().ItemCount(5), 3);
-    EXPECT_FALSE(Game().HasItem(12));
-    EXPECT_EQ(Game().hunshi, 1000 - 60);
-    ASSERT_EQ(Game().shopItems.size(), 2u);
-    EXPECT_EQ(Game().shopItems[0].itemId, 12);
-    EXPECT_THAT(heard->lines, ElementsAre("购买铁片成功"));
-
-    // A tap of its own, in a later frame, buys what is chosen now.
-    EXPECT_TRUE(Chosen(0));
-    Tap("GoodsInfo/BuyBtn");
-    EXPECT_EQ(Game().ItemCount(12), 1);
-    EXPECT_EQ(Game().hunshi, 1000 - 60 - 150);
-    ASSERT_EQ(Game().shopItems.size(), 1u);
-    EXPECT_EQ(Game().shopItems[0].itemId, 13);
+    // The four touches are fed in one frame and play out over the next four.
+    ExpectABounceBuysOnlyTheChosenGoods([] { Drive::DoubleTap(fmt::format("{}GoodsInfo/BuyBtn", shop)); });
 }
 
 TEST_F(ShopWindowTest, TwoClicksThatReachBuyInOneFrameBuyOnlyTheChosenGoods) {
-    Game().hunshi = 1000;
-    Stock({Material(5, 3, 60), Material(12, 1, 150), Material(13, 4, 80)});
-    Open();
-    const Button& buy = Drive::Visible(fmt::format("{}GoodsInfo/BuyBtn", shop)).Get<Button>();
-    buy.onClick.Emit();
-    buy.onClick.Emit();
-    Drive::Step();
-    EXPECT_EQ(Game().ItemCount(5), 3);
-    EXPECT_FALSE(Game().HasItem(12));
-    EXPECT_EQ(Game().hunshi, 1000 - 60);
-    ASSERT_EQ(Game().shopItems.size(), 2u);
-    EXPECT_EQ(Game().shopItems[0].itemId, 12);
-    EXPECT_THAT(heard->lines, ElementsAre("购买铁片成功"));
-
-    // A tap of its own, in a later frame, buys what is chosen now.
-    EXPECT_TRUE(Chosen(0));
-    Tap("GoodsInfo/BuyBtn");
-    EXPECT_EQ(Game().ItemCount(12), 1);
-    EXPECT_EQ(Game().hunshi, 1000 - 60 - 150);
-    ASSERT_EQ(Game().shopItems.size(), 1u);
-    EXPECT_EQ(Game().shopItems[0].itemId, 13);
+    ExpectABounceBuysOnlyTheChosenGoods([] {
+        const Button& buy = Drive::Visible(fmt::format("{}GoodsInfo/BuyBtn", shop)).Get<Button>();
+        buy.onClick.Emit();
+        buy.onClick.Emit();
+        Drive::Step();
+    });
 }
 
 TEST_F(ShopWindowTest, ACertificateShowsThePriceAndTheFrameOfItsOwnQuality) {
