@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/RasterQueue.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,23 +28,38 @@ struct AtlasRegion {
     Rect box;
 };
 
+/// Where a part of a picture falls in the frame being drawn: off screen and far from it, near enough to be rasterised
+/// ahead, or on screen.
+enum class Sight { Away, Near, Shown };
+/// Tells where a part of `wholePicture` falls.
+using SightOf = std::function<Sight(const Rect& part)>;
+
 /// Rasterises sprites and glyphs on first use and packs them together into a few large textures, so that most of a
-/// frame is drawn from one. A large picture gets a texture of its own, which is freed when large ones pile up and it
-/// has been out of sight the longest.
+/// frame is drawn from one. The rasterising is done by the threads of a `RasterQueue`: what a frame asks for first is
+/// empty until `Finish`, which waits for all of it at once, so that the pictures of a window that opens are
+/// rasterised side by side. A picture too large to pack is cut into tiles, each in a texture of its own, of which only
+/// those on screen or near it are kept.
 class Atlas {
 public:
-    explicit Atlas(SDL_Renderer& renderer);
+    Atlas(SDL_Renderer& renderer, RasterQueue& queue);
 
-    /// `scale` is screen pixels per pixel of the sprite; the raster is at least that fine.
-    const AtlasRegion& Picture(const Sprite& sprite, float scale);
-    const AtlasRegion& Glyph(char32_t code, int pixelSize, int outline);
+    /// The tiles of the picture that are on screen, one for most pictures. `scale` is screen pixels per pixel of the
+    /// sprite, and the raster is at least that fine. The span lasts until the next call. What is asked for while not
+    /// `needed` is rasterised ahead, by and by, and packed in a later frame.
+    std::span<const AtlasRegion> Picture(const Sprite& sprite, float scale, const SightOf& sight, bool needed = true);
+    const AtlasRegion& Glyph(char32_t code, int pixelSize, int outline, bool needed = true);
     const AtlasRegion& White();
+
+    /// Whether something asked for in this frame is still being rasterised, and so drawn as empty until `Finish`.
+    bool IsWaiting() const { return !_needed.empty(); }
+    /// Waits for what this frame asked for and packs it, with what was rasterised ahead and is ready.
+    void Finish();
 
     /// Frees what has piled up. Regions stay valid from one call to the next.
     void BeginFrame();
     void Clear();
 
-    size_t TextureCount() const { return _pages.size() + _largePictures.size(); }
+    size_t TextureCount() const { return _pages.size() + _tiles.size(); }
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -53,31 +71,39 @@ private:
         int height;
     };
 
-    /// A picture too large to pack, in a texture of its own.
-    struct LargePicture {
+    /// A tile of a large picture, in a texture of its own.
+    struct Tile {
         Texture texture;
         std::uint64_t key;
-        size_t bytes;
     };
 
-    /// Where a raster is, and when it was last drawn.
+    /// Where a raster is, and when it was last drawn or near the screen.
     struct Entry {
         AtlasRegion region;
         std::uint64_t lastUsed = 0;
+        /// While it is being rasterised.
+        std::shared_ptr<RasterQueue::Job> job;
+        bool isTile = false;
     };
 
-    template <class Make>
-    const AtlasRegion& FindOrAdd(std::uint64_t key, Make make);
-    AtlasRegion Store(const Bitmap& bitmap, const Rect& box, std::uint64_t key);
+    Entry& FindOrAdd(std::uint64_t key, bool needed, bool isTile, std::function<Raster()> make);
+    void Take(std::uint64_t key, Entry& entry);
+    AtlasRegion Store(const Raster& raster, bool isTile, std::uint64_t key);
     Shelf& ShelfFor(Size2 size);
     Texture MakeTexture(Size2 size) const;
 
     SDL_Renderer& _renderer;
+    RasterQueue& _queue;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    /// Asked for in this frame and not rasterised yet.
+    std::vector<std::uint64_t> _needed;
+    /// Asked for ahead of need and not packed yet.
+    std::vector<std::uint64_t> _ahead;
     std::vector<Texture> _pages;
     std::vector<Shelf> _shelves;
     int _freeTop = 0;
-    std::vector<LargePicture> _largePictures;
+    std::vector<Tile> _tiles;
+    std::vector<AtlasRegion> _shown;
     std::uint64_t _frame = 0;
 };
 

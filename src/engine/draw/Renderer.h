@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/draw/Display.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Painter.h"
@@ -39,6 +41,12 @@ private:
         float opacity;
     };
 
+    /// A part of the canvas that is not shown, under a part that is, with what leads to it.
+    struct Hidden {
+        const Node* node;
+        Affine parent;
+    };
+
     /// The key by which the world's things are drawn back to front.
     struct WorldOrder {
         Drawable::Depth depth;
@@ -50,15 +58,27 @@ private:
     void PaintWorld(Painter& painter);
     void CollectWorld(const Node& node, const Affine& parent, float opacity);
     void PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint);
+    /// Paints a few hidden parts of the canvas ahead, as they would look if shown now, so that their pictures and
+    /// glyphs are rasterised by the time they open.
+    void PaintAhead();
+    void PaintHidden(Painter& painter, Node& node, const Affine& parent);
     void Submit(const DrawList& list);
 
+    void Paint(Painter& painter);
+
     Display& _display;
+    RasterQueue _rasterQueue{RasterQueue::ThreadsForMachine()};
     Atlas _atlas;
     float _atlasScale = 0;
     DrawList _list;
     std::vector<int> _indices;
     std::vector<WorldItem> _worldItems;
     std::vector<WorldOrder> _worldOrder;
+    std::vector<Hidden> _hidden;
+    /// When each hidden part was last painted ahead, by frame.
+    std::unordered_map<const Node*, std::uint64_t> _paintedAhead;
+    DrawList _aheadList;
+    std::uint64_t _frame = 0;
     int _drawCalls = 0;
 };
 
