@@ -66,7 +66,8 @@ const DrawList& Renderer::Prepare() {
     Painter painter(_atlas, _list, screen.PixelScale(), screen.ToPixels().Bounds(screen.Bounds()));
     Paint(painter);
     // What was new in the frame was rasterised side by side meanwhile, and the frame is painted again with it.
-    if (_atlas.IsWaiting()) {
+    _waitedForRasters = _atlas.IsWaiting();
+    if (_waitedForRasters) {
         _atlas.Finish();
         Paint(painter);
     }

@@ -29,6 +29,8 @@ public:
     void Submit() { Submit(_list); }
     /// The calls to the driver that the last frame submitted took.
     int DrawCalls() const { return _drawCalls; }
+    /// Whether the last frame prepared waited for pictures or glyphs that it was the first to show.
+    bool WaitedForRasters() const { return _waitedForRasters; }
 
     /// For when the driver has lost its textures.
     void ForgetTextures() { _atlas.Clear(); }
@@ -80,6 +82,7 @@ private:
     DrawList _aheadList;
     std::uint64_t _frame = 0;
     int _drawCalls = 0;
+    bool _waitedForRasters = false;
 };
 
 }  // namespace kelvarin

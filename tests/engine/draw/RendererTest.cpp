@@ -221,10 +221,10 @@ TEST_F(RendererTest, WhatIsPaintedAheadWhileHiddenLooksAsItWouldHaveInTheFrameTh
                 renderer.Draw();
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            EXPECT_GT(renderer.TextureCount(), 0u) << "nothing was rasterised ahead";
         }
         window.SetActive(true);
         Shoot();
+        EXPECT_EQ(renderer.WaitedForRasters(), !ahead);
         window.Destroy();
         renderer.ForgetTextures();
         return std::exchange(frame, Bitmap(Size2{1, 1}));
