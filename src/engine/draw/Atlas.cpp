@@ -13,8 +13,11 @@ constexpr int pageSize = 2048;
 /// With more pages than this, most of what they hold is no longer on screen, and packing starts afresh.
 constexpr size_t mostPages = 4;
 constexpr int largestPacked = 600;
-/// The side of a large picture's tiles, before the border of one pixel that each has for filtering.
-constexpr int tileSize = 512;
+/// The side of a large picture's tiles, before the border of one pixel that each has for filtering, and of the places
+/// for them in a page of tiles.
+constexpr int tileSize = 510;
+constexpr int tilePlace = tileSize + 2;
+constexpr int tilePlacesAcross = pageSize / tilePlace;
 constexpr float largestRaster = 4000;
 /// A tile that has been neither on screen nor near it for this many frames is let go.
 constexpr std::uint64_t framesToKeepTiles = 60;
@@ -240,7 +243,8 @@ AtlasRegion Atlas::Store(const Raster& raster, bool isTile, std::uint64_t key) {
     Size2 corner{0, 0};
     Vec2 textureSize = size;
     if (isTile) {
-        texture = _tiles.emplace_back(Tile{MakeTexture(size), key}).texture.get();
+        std::tie(texture, corner) = PlaceTile(key);
+        textureSize = Vec2{pageSize};
     } else {
         Shelf& shelf = ShelfFor(size);
         texture = shelf.page;
@@ -253,6 +257,20 @@ AtlasRegion Atlas::Store(const Raster& raster, bool isTile, std::uint64_t key) {
 
     const Rect texels = Upright(corner + 1, corner + size - 1);
     return {texture, {texels.min / textureSize, texels.max / textureSize}, raster.box};
+}
+
+std::pair<SDL_Texture*, Size2> Atlas::PlaceTile(std::uint64_t key) {
+    for (TilePage& page : _tilePages) {
+        if (const auto free = std::ranges::find(page.places, std::uint64_t{0}); free != page.places.end()) {
+            *free = key;
+            const int index = static_cast<int>(free - page.places.begin());
+            return {page.texture.get(), Size2{index % tilePlacesAcross, index / tilePlacesAcross} * tilePlace};
+        }
+    }
+    TilePage& page = _tilePages.emplace_back(
+        TilePage{MakeTexture({pageSize, pageSize}), std::vector<std::uint64_t>(tilePlacesAcross * tilePlacesAcross)});
+    page.places[0] = key;
+    return {page.texture.get(), {0, 0}};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(Size2 size) {
@@ -278,16 +296,29 @@ Atlas::Texture Atlas::MakeTexture(Size2 size) const {
     return texture;
 }
 
+size_t Atlas::TileCount() const {
+    size_t count = 0;
+    for (const TilePage& page : _tilePages)
+        count += page.places.size() - static_cast<size_t>(std::ranges::count(page.places, 0u));
+    return count;
+}
+
 void Atlas::BeginFrame() {
     ++_frame;
     if (_pages.size() > mostPages) return Clear();
     Finish();
 
-    std::erase_if(_tiles, [this](const Tile& tile) {
-        const auto found = _entries.find(tile.key);
-        if (_frame - found->second.lastUsed <= framesToKeepTiles) return false;
-        _entries.erase(found);
-        return true;
+    for (TilePage& page : _tilePages) {
+        for (std::uint64_t& key : page.places) {
+            if (key == 0) continue;
+            const auto found = _entries.find(key);
+            if (_frame - found->second.lastUsed <= framesToKeepTiles) continue;
+            _entries.erase(found);
+            key = 0;
+        }
+    }
+    std::erase_if(_tilePages, [](const TilePage& page) {
+        return std::ranges::all_of(page.places, [](std::uint64_t key) { return key == 0; });
     });
 }
 
@@ -297,7 +328,7 @@ void Atlas::Clear() {
     _ahead.clear();
     _shelves.clear();
     _pages.clear();
-    _tiles.clear();
+    _tilePages.clear();
 }
 
 }  // namespace kelvarin

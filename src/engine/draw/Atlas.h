@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -37,8 +38,8 @@ using SightOf = std::function<Sight(const Rect& part)>;
 /// Rasterises sprites and glyphs on first use and packs them together into a few large textures, so that most of a
 /// frame is drawn from one. The rasterising is done by the threads of a `RasterQueue`: what a frame asks for first is
 /// empty until `Finish`, which waits for all of it at once, so that the pictures of a window that opens are
-/// rasterised side by side. A picture too large to pack is cut into tiles, each in a texture of its own, of which only
-/// those on screen or near it are kept.
+/// rasterised side by side. A picture too large to pack is cut into tiles, which take the places of a grid in textures
+/// of their own, and of which only those on screen or near it are kept.
 class Atlas {
 public:
     Atlas(SDL_Renderer& renderer, RasterQueue& queue);
@@ -59,7 +60,9 @@ public:
     void BeginFrame();
     void Clear();
 
-    size_t TextureCount() const { return _pages.size() + _tiles.size(); }
+    size_t TextureCount() const { return _pages.size() + _tilePages.size(); }
+    /// The tiles of large pictures that are kept.
+    size_t TileCount() const;
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -71,10 +74,11 @@ private:
         int height;
     };
 
-    /// A tile of a large picture, in a texture of its own.
-    struct Tile {
+    /// A texture of tiles of large pictures, each in a place of a grid; a place without one holds no key. The driver
+    /// needs memory for each texture beside its pixels, so that tiles do not each get one.
+    struct TilePage {
         Texture texture;
-        std::uint64_t key;
+        std::vector<std::uint64_t> places;
     };
 
     /// Where a raster is, and when it was last drawn or near the screen.
@@ -89,6 +93,8 @@ private:
     Entry& FindOrAdd(std::uint64_t key, bool needed, bool isTile, std::function<Raster()> make);
     void Take(std::uint64_t key, Entry& entry);
     AtlasRegion Store(const Raster& raster, bool isTile, std::uint64_t key);
+    /// The page of tiles and the corner of the place that a new tile takes.
+    std::pair<SDL_Texture*, Size2> PlaceTile(std::uint64_t key);
     Shelf& ShelfFor(Size2 size);
     Texture MakeTexture(Size2 size) const;
 
@@ -102,7 +108,7 @@ private:
     std::vector<Texture> _pages;
     std::vector<Shelf> _shelves;
     int _freeTop = 0;
-    std::vector<Tile> _tiles;
+    std::vector<TilePage> _tilePages;
     std::vector<AtlasRegion> _shown;
     std::uint64_t _frame = 0;
 };

@@ -25,6 +25,8 @@ public:
     const DrawList& Prepare();
     /// The textures that the pictures and glyphs drawn so far take.
     size_t TextureCount() const { return _atlas.TextureCount(); }
+    /// The tiles of large pictures that are kept, on screen or near it.
+    size_t TileCount() const { return _atlas.TileCount(); }
     /// Hands the prepared frame to the graphics driver, one call for each batch.
     void Submit() { Submit(_list); }
     /// The calls to the driver that the last frame submitted took.

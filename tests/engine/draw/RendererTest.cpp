@@ -192,22 +192,21 @@ TEST_F(LargePictureTest, ItsTilesMeetWithoutASeamAndItsEdgesStaySharp) {
 }
 
 TEST_F(LargePictureTest, OnlyTheTilesNearTheScreenAreKeptAndTheOthersGoOnceUnseen) {
-    // 3000 × 2400 pixels at 0.96 are 6 × 5 tiles; the screen shows some 2 × 3 of them, and near it are a few more.
+    // 3000 × 2400 pixels at 0.96 are 6 × 5 tiles; the screen shows 2 of them, and near it are 4 more.
     camera.position = {1, 1};
     Settle();
-    const size_t nearCorner = renderer.TextureCount();
-    EXPECT_LT(nearCorner, 20u);
-    EXPECT_GT(nearCorner, 4u);
+    const size_t nearCorner = renderer.TileCount();
+    EXPECT_EQ(nearCorner, 6u);
 
     camera.position = {100, 100};
     for (int i = 0; i < 30; ++i) Shoot();
-    EXPECT_EQ(renderer.TextureCount(), nearCorner) << "tiles went as soon as they were out of sight";
+    EXPECT_EQ(renderer.TileCount(), nearCorner) << "tiles went as soon as they were out of sight";
     for (int i = 0; i < 40; ++i) Shoot();
-    EXPECT_LT(renderer.TextureCount(), nearCorner) << "tiles stayed long out of sight";
+    EXPECT_LT(renderer.TileCount(), nearCorner) << "tiles stayed long out of sight";
 
     camera.position = {1, 1};
     Settle();
-    EXPECT_EQ(renderer.TextureCount(), nearCorner);
+    EXPECT_EQ(renderer.TileCount(), nearCorner);
 }
 
 TEST_F(RendererTest, WhatIsPaintedAheadWhileHiddenLooksAsItWouldHaveInTheFrameThatShowsIt) {
