@@ -142,59 +142,83 @@ Raster RasterizeTile(const std::string& svg, Vec2 size, const Layout& layout, co
 
 Atlas::Atlas(SDL_Renderer& renderer, RasterQueue& queue) : _renderer(renderer), _queue(queue) {}
 
-Atlas::Entry& Atlas::FindOrAdd(std::uint64_t key, bool needed, bool isTile, std::function<Raster()> make) {
+template <class Make>
+Atlas::Entry& Atlas::FindOrAdd(std::uint64_t key, bool needed, bool isTile, const Make& make) {
     const auto [found, isNew] = _entries.try_emplace(key);
     Entry& entry = found->second;
     if (isNew) {
         entry.isTile = isTile;
-        entry.job = _queue.Add(std::move(make), needed);
+        entry.job = _queue.Add(make(), needed);
         (needed ? _needed : _ahead).push_back(key);
-    } else if (needed && entry.job && std::ranges::find(_needed, key) == _needed.end()) {
-        _queue.Hurry(entry.job);
-        _needed.push_back(key);
     }
-    entry.lastUsed = _frame;
+    Use(key, entry, needed && !isNew);
     return entry;
 }
 
-std::span<const AtlasRegion> Atlas::Picture(const Sprite& sprite, float scale, const SightOf& sight, bool needed) {
+/// `hurry` moves one that is being rasterised ahead to the front, for this frame to wait for.
+void Atlas::Use(std::uint64_t key, Entry& entry, bool hurry) {
+    entry.lastUsed = _frame;
+    if (hurry && entry.job && std::ranges::find(_needed, key) == _needed.end()) {
+        _queue.Hurry(entry.job);
+        _needed.push_back(key);
+    }
+}
+
+std::span<const AtlasRegion> Atlas::Picture(const Sprite& sprite, float scale, const Placement& placement,
+                                            bool needed) {
     const int step = ToInt(std::ceil(std::log2(std::clamp(scale, 0.01f, 100.0f)) * stepsPerOctave - 0.01f));
-    const Layout layout = LayoutOf(sprite, step);
+    const std::uint64_t key = Key(Kind::Picture, sprite.Id(), step);
     _shown.clear();
 
-    if (!layout.IsTiled()) {
-        const Entry& entry = FindOrAdd(Key(Kind::Picture, sprite.Id(), step), needed, false,
-                                       [svg = sprite.Svg(), size = sprite.Size(), layout] {
-                                           const Bitmap bitmap = Bitmap::FromSvg(svg, layout.room);
-                                           // The bitmap is rounded up to whole pixels, and so may cover a little
-                                           // more than the picture.
-                                           const Vec2 covered = Vec2(bitmap.Size()) / (size * layout.scale);
-                                           return Trimmed(bitmap, {{0, 1 - covered.y}, {covered.x, 1}});
-                                       });
+    // Most pictures are found here, and cost a look-up.
+    const auto [found, isNew] = _entries.try_emplace(key);
+    Entry& entry = found->second;
+    if (isNew) {
+        const Layout layout = LayoutOf(sprite, step);
+        entry.isTiled = layout.IsTiled();
+        if (!entry.isTiled) {
+            entry.job = _queue.Add(
+                [svg = sprite.Svg(), size = sprite.Size(), layout] {
+                    const Bitmap bitmap = Bitmap::FromSvg(svg, layout.room);
+                    // The bitmap is rounded up to whole pixels, and so may cover a little more than the picture.
+                    const Vec2 covered = Vec2(bitmap.Size()) / (size * layout.scale);
+                    return Trimmed(bitmap, {{0, 1 - covered.y}, {covered.x, 1}});
+                },
+                needed);
+            (needed ? _needed : _ahead).push_back(key);
+        }
+    }
+    if (!entry.isTiled) {
+        Use(key, entry, needed && !isNew);
         if (entry.region.texture) _shown.push_back(entry.region);
         return _shown;
     }
 
+    const Layout layout = LayoutOf(sprite, step);
     const Vec2 whole = sprite.Size() * layout.scale;
     for (int index = 0; index < layout.tiles.x * layout.tiles.y; ++index) {
         const PixelBox tile = layout.TilePixels(index);
-        const Sight seen = sight(PartOf(tile, whole));
-        if (seen == Sight::Away) continue;
-        const Entry& entry = FindOrAdd(Key(Kind::Tile, sprite.Id(), step, index), needed && seen == Sight::Shown, true,
-                                       [svg = sprite.Svg(), size = sprite.Size(), layout, tile] {
-                                           return RasterizeTile(svg, size, layout, tile);
-                                       });
-        if (seen == Sight::Shown && entry.region.texture) _shown.push_back(entry.region);
+        const Rect bounds = placement.toPixels.Bounds(PartOf(tile, whole).Remapped(wholePicture, placement.placed));
+        const bool isShown = bounds.Overlaps(placement.shown);
+        if (!isShown && !bounds.Overlaps(placement.near)) continue;
+        const Entry& piece = FindOrAdd(Key(Kind::Tile, sprite.Id(), step, index), needed && isShown, true, [&] {
+            return [svg = sprite.Svg(), size = sprite.Size(), layout, tile] {
+                return RasterizeTile(svg, size, layout, tile);
+            };
+        });
+        if (isShown && piece.region.texture) _shown.push_back(piece.region);
     }
     return _shown;
 }
 
 const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline, bool needed) {
     return FindOrAdd(Key(Kind::Glyph, code, pixelSize, outline), needed, false,
-                     [&font = Font::Get(), code, pixelSize, outline] {
-                         const auto [bitmap, pen] = font.Rasterize(code, pixelSize, outline);
-                         const Vec2 size = bitmap.Size();
-                         return Trimmed(bitmap, {{-pen.x, pen.y - size.y}, {size.x - pen.x, pen.y}});
+                     [code, pixelSize, outline] {
+                         return [&font = Font::Get(), code, pixelSize, outline] {
+                             const auto [bitmap, pen] = font.Rasterize(code, pixelSize, outline);
+                             const Vec2 size = bitmap.Size();
+                             return Trimmed(bitmap, {{-pen.x, pen.y - size.y}, {size.x - pen.x, pen.y}});
+                         };
                      })
         .region;
 }
@@ -202,9 +226,11 @@ const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline, bool 
 const AtlasRegion& Atlas::White() {
     const std::uint64_t key = Key(Kind::White, 0, 0);
     Entry& entry = FindOrAdd(key, true, false, [] {
-        Bitmap bitmap(Size2{1, 1});
-        bitmap.At(0, 0) = {255, 255, 255, 255};
-        return Trimmed(bitmap, wholePicture);
+        return [] {
+            Bitmap bitmap(Size2{1, 1});
+            bitmap.At(0, 0) = {255, 255, 255, 255};
+            return Trimmed(bitmap, wholePicture);
+        };
     });
     if (entry.job) {
         Take(key, entry);

@@ -29,11 +29,14 @@ struct AtlasRegion {
     Rect box;
 };
 
-/// Where a part of a picture falls in the frame being drawn: off screen and far from it, near enough to be rasterised
-/// ahead, or on screen.
-enum class Sight { Away, Near, Shown };
-/// Tells where a part of `wholePicture` falls.
-using SightOf = std::function<Sight(const Rect& part)>;
+/// Where a picture is drawn: `toPixels` takes `placed`, the box that the whole picture fills, to the window, of which
+/// `shown` is on screen and `near` near enough to it for tiles there to be rasterised ahead.
+struct Placement {
+    const Affine& toPixels;
+    const Rect& placed;
+    const Rect& shown;
+    const Rect& near;
+};
 
 /// Rasterises sprites and glyphs on first use and packs them together into a few large textures, so that most of a
 /// frame is drawn from one. The rasterising is done by the threads of a `RasterQueue`: what a frame asks for first is
@@ -47,7 +50,8 @@ public:
     /// The tiles of the picture that are on screen, one for most pictures. `scale` is screen pixels per pixel of the
     /// sprite, and the raster is at least that fine. The span lasts until the next call. What is asked for while not
     /// `needed` is rasterised ahead, by and by, and packed in a later frame.
-    std::span<const AtlasRegion> Picture(const Sprite& sprite, float scale, const SightOf& sight, bool needed = true);
+    std::span<const AtlasRegion> Picture(const Sprite& sprite, float scale, const Placement& placement,
+                                         bool needed = true);
     const AtlasRegion& Glyph(char32_t code, int pixelSize, int outline, bool needed = true);
     const AtlasRegion& White();
 
@@ -88,9 +92,14 @@ private:
         /// While it is being rasterised.
         std::shared_ptr<RasterQueue::Job> job;
         bool isTile = false;
+        /// Stands for a picture that is drawn in tiles, which have entries of their own.
+        bool isTiled = false;
     };
 
-    Entry& FindOrAdd(std::uint64_t key, bool needed, bool isTile, std::function<Raster()> make);
+    /// `make` gives what rasterises it, and is called only for an entry that is new.
+    template <class Make>
+    Entry& FindOrAdd(std::uint64_t key, bool needed, bool isTile, const Make& make);
+    void Use(std::uint64_t key, Entry& entry, bool needed);
     void Take(std::uint64_t key, Entry& entry);
     AtlasRegion Store(const Raster& raster, bool isTile, std::uint64_t key);
     /// The page of tiles and the corner of the place that a new tile takes.

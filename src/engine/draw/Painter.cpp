@@ -15,14 +15,7 @@ std::span<const AtlasRegion> Painter::Picture(const Sprite& sprite, float scale,
                                               const Rect& placed) {
     // Near is within half a screen of it, which a map scrolled by walking takes some frames to cross.
     const Rect near{_clip.min - _clip.Size() * 0.5f, _clip.max + _clip.Size() * 0.5f};
-    return _atlas.Picture(
-        sprite, scale,
-        [&](const Rect& part) {
-            const Rect bounds = toPixels.Bounds(part.Remapped(wholePicture, placed));
-            if (bounds.Overlaps(_clip)) return Sight::Shown;
-            return bounds.Overlaps(near) ? Sight::Near : Sight::Away;
-        },
-        !_ahead);
+    return _atlas.Picture(sprite, scale, {toPixels, placed, _clip, near}, !_ahead);
 }
 
 float Painter::RasterScale(const Affine& toPixels) const {
