@@ -24,6 +24,7 @@ constexpr float pressedScale = 0.95f;
 constexpr size_t mostPaintedAhead = 2;
 constexpr auto paintingAhead = std::chrono::milliseconds(1);
 constexpr std::uint64_t framesBetweenPaintingAhead = 600;
+constexpr size_t forgottenAtMost = 1000;
 constexpr Color pressedTint{0.86f, 0.86f, 0.86f, 1};
 
 SDL_Rect ToPixels(const Rect& box) {
@@ -143,6 +144,13 @@ void Renderer::PaintAhead() {
     ++_frame;
     const Screen& screen = Screen::Get();
     Painter painter(_atlas, _aheadList, screen.PixelScale(), screen.ToPixels().Bounds(screen.Bounds()), true);
+    // What is no longer hidden, or no longer there, is forgotten once such parts have piled up.
+    if (_paintedAhead.size() > 2 * _hidden.size() + forgottenAtMost) {
+        std::unordered_map<const Node*, std::uint64_t> kept;
+        for (const Hidden& hidden : _hidden)
+            if (const auto found = _paintedAhead.find(hidden.node); found != _paintedAhead.end()) kept.insert(*found);
+        _paintedAhead = std::move(kept);
+    }
     size_t painted = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const Hidden& hidden : _hidden) {
