@@ -2,7 +2,22 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
 namespace kelvarin {
+
+namespace {
+
+/// Frees what SDL keeps for the thread, such as the text of its last error, when the thread ends: SDL does so by
+/// itself only for threads that it made.
+struct ThreadCleanup {
+    ThreadCleanup() = default;
+    ThreadCleanup(const ThreadCleanup&) = delete;
+    ThreadCleanup& operator=(const ThreadCleanup&) = delete;
+    ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
+}  // namespace
 
 bool RasterQueue::Job::IsDone() const {
     const std::scoped_lock lock(_lock);
@@ -82,6 +97,7 @@ void RasterQueue::Hurry(const std::shared_ptr<Job>& job) {
 }
 
 void RasterQueue::Work() {
+    const ThreadCleanup cleanup;
     for (;;) {
         std::shared_ptr<Job> job;
         {
