@@ -1,8 +1,23 @@
 #include "Drawing.h"
 
+#include <chrono>
 #include <map>
+#include <thread>
+
+#include "support/Drive.h"
 
 namespace kelvarin {
+
+void PlayShown(Drawing& drawing, float seconds) {
+    const auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Drive::framesPerSecond;
+    auto next = std::chrono::steady_clock::now();
+    for (int played = 0; played < ToInt(seconds * Drive::framesPerSecond); ++played) {
+        Drive::Step();
+        drawing.renderer.Draw();
+        next = std::max(next + frame, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(next);
+    }
+}
 
 DrawList ByTexture(const DrawList& frame, Size2 pixels) {
     std::map<SDL_Texture*, std::vector<DrawList::Vertex>> quads;

@@ -20,6 +20,10 @@ struct Drawing {
     }
 };
 
+/// Plays and draws that many seconds at the game's frame rate, each frame sleeping out the rest of its sixtieth of a
+/// second as the main loop does: a player who looks at the screen for a moment before tapping.
+void PlayShown(Drawing& drawing, float seconds);
+
 /// The quads of a frame in one batch for each texture and no clip: the fewest calls that can draw them.
 DrawList ByTexture(const DrawList& frame, Size2 pixels);
 

@@ -9,12 +9,13 @@
 namespace kelvarin {
 namespace {
 
-/// The inventory opened on its 200 cells, laid out and drawn in one frame, over the map that was already on screen.
+/// The inventory opened on its 200 cells, laid out and drawn in one frame, over the map that has been on screen for a
+/// second, as the player sees it before tapping.
 /// The first opening also draws each item's picture for the first time; the later openings find them drawn.
 void OpenInventory(benchmark::State& state, bool first) {
     const LateGameShown game;
     Drawing drawing;
-    drawing.renderer.Draw();
+    PlayShown(drawing, 1);
     const auto open = [&] {
         Dialogs().ShowBeibao();
         Drive::Step();

@@ -17,14 +17,15 @@ namespace {
 /// The wall time of each first opening so far, by window, in milliseconds.
 std::map<std::string, std::vector<double>, std::less<>> openings;
 
-/// One window of the screens table opened cold, in a late game of its own, over the map that was already drawn: the
+/// One window of the screens table opened cold, in a late game of its own, over the map that has been on screen for a
+/// second, as the player sees it before tapping (the game prepares what hidden windows show meanwhile): the
 /// frame that first shows it, stepped, laid out and drawn, its new pictures drawn too. What leads up to it (a city
 /// entered, a tab tapped) is played undrawn, so that whatever those steps show is drawn for the first time in this
 /// frame as well, as a player who taps quickly would see it.
 void OpenWindowFirst(benchmark::State& state, const Window* window) {
     const LateGameShown game;
     Drawing drawing;
-    drawing.renderer.Draw();
+    PlayShown(drawing, 1);
     try {
         window->open();
     } catch (const Failure& failure) {

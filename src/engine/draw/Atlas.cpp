@@ -13,16 +13,19 @@ constexpr int pageSize = 2048;
 /// With more pages than this, most of what they hold is no longer on screen, and packing starts afresh.
 constexpr size_t mostPages = 4;
 constexpr int largestPacked = 600;
+/// The side of a large picture's tiles, before the border of one pixel that each has for filtering, and of the places
+/// for them in a page of tiles.
+constexpr int tileSize = 510;
+constexpr int tilePlace = tileSize + 2;
+constexpr int tilePlacesAcross = pageSize / tilePlace;
 constexpr float largestRaster = 4000;
-/// Large pictures are let go, the longest unseen first, once together they take more than this; one seen in the last
-/// second stays. A world's map is one, and coming back to it after a long look at a window must not draw it anew.
-constexpr size_t mostLargeBytes = size_t{64} << 20;
-constexpr std::uint64_t framesToKeepLarge = 60;
+/// A tile that has been neither on screen nor near it for this many frames is let go.
+constexpr std::uint64_t framesToKeepTiles = 60;
 
 /// Raster scales come in steps, so that something that grows is not rasterised anew in every frame.
 constexpr float stepsPerOctave = 3;
 
-enum class Kind : std::uint64_t { White, Picture, Glyph };
+enum class Kind : std::uint64_t { White, Picture, Glyph, Tile };
 
 std::uint64_t Key(Kind kind, std::uint32_t id, int size, int outline = 0) {
     return static_cast<std::uint64_t>(kind) << 56 | std::uint64_t{static_cast<std::uint8_t>(outline)} << 48 |
@@ -35,93 +38,239 @@ struct PixelBox {
     Size2 max;
 };
 
-/// What is not transparent, and one pixel more for its edge to be filtered against.
-PixelBox VisiblePart(const Bitmap& bitmap) {
-    PixelBox part{bitmap.Size(), {0, 0}};
-    for (int y = 0; y < bitmap.Size().y; ++y)
-        for (int x = 0; x < bitmap.Size().x; ++x)
-            if (bitmap.At(x, y).a != 0) part = {glm::min(part.min, {x - 1, y - 1}), glm::max(part.max, {x + 2, y + 2})};
-    return {glm::max(part.min, 0), glm::min(part.max, bitmap.Size())};
-}
-
-/// The part with its edge pixels repeated once around it, so that filtering never reaches a neighbour in the page.
-Bitmap CutOut(const Bitmap& bitmap, const PixelBox& part) {
-    Bitmap cut(part.max - part.min + 2);
-    for (int y = 0; y < cut.Size().y; ++y) {
-        for (int x = 0; x < cut.Size().x; ++x) {
-            const Size2 from = glm::clamp(part.min + Size2{x - 1, y - 1}, part.min, part.max - 1);
-            cut.At(x, y) = bitmap.At(from.x, from.y);
-        }
-    }
-    return cut;
-}
-
 /// A box of rows counted from the top, as the corners that are lower left and upper right on screen.
 Rect Upright(Size2 min, Size2 max) {
     return {{min.x, max.y}, {max.x, min.y}};
 }
 
+/// What is not transparent, and one pixel more for its edge to be filtered against.
+PixelBox VisiblePart(const Bitmap& bitmap) {
+    const Size2 size = bitmap.Size();
+    PixelBox part{size, {0, 0}};
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = &bitmap.At(0, y);
+        int first = 0;
+        while (first < size.x && row[first].a == 0) ++first;
+        if (first == size.x) continue;
+        int last = size.x - 1;
+        while (row[last].a == 0) --last;
+        part = {glm::min(part.min, {first - 1, y - 1}), glm::max(part.max, {last + 2, y + 2})};
+    }
+    return {glm::max(part.min, 0), glm::min(part.max, size)};
+}
+
+/// The part with its edge pixels repeated once around it, so that filtering never reaches a neighbour in the page.
+Bitmap CutOut(const Bitmap& bitmap, const PixelBox& part) {
+    Bitmap cut(part.max - part.min + 2);
+    const int width = part.max.x - part.min.x;
+    for (int y = 0; y < cut.Size().y; ++y) {
+        const int from = std::clamp(part.min.y + y - 1, part.min.y, part.max.y - 1);
+        const Pixel* source = &bitmap.At(part.min.x, from);
+        Pixel* target = &cut.At(0, y);
+        target[0] = source[0];
+        std::copy(source, source + width, target + 1);
+        target[width + 1] = source[width - 1];
+    }
+    return cut;
+}
+
+/// `box` is what the whole bitmap covers.
+Raster Trimmed(const Bitmap& bitmap, const Rect& box) {
+    const PixelBox part = VisiblePart(bitmap);
+    if (part.max.x == 0) return {};
+    return {CutOut(bitmap, part), Upright(part.min, part.max).Remapped(Upright({0, 0}, bitmap.Size()), box)};
+}
+
+/// How a sprite is rasterised at a scale step: the size of the whole raster, and its tiles if it is too large to pack.
+struct Layout {
+    Vec2 room;
+    /// Raster pixels per pixel of the sprite.
+    float scale;
+    Size2 pixels;
+    Size2 tiles;
+
+    bool IsTiled() const { return tiles != Size2{1, 1}; }
+    PixelBox TilePixels(int index) const {
+        const Size2 at{index % tiles.x, index / tiles.x};
+        return {at * tileSize, glm::min((at + 1) * tileSize, pixels)};
+    }
+};
+
+Layout LayoutOf(const Sprite& sprite, int step) {
+    const Vec2 size = sprite.Size();
+    const float wanted =
+        std::min(std::exp2(static_cast<float>(step) / stepsPerOctave), largestRaster / std::max(size.x, size.y));
+    const Vec2 room = glm::ceil(size * wanted);
+    // As the rasteriser fits the picture into the room, keeping its proportions.
+    const float scale = std::min(room.x / size.x, room.y / size.y);
+    const Size2 pixels = glm::ceil(size * scale);
+    const bool isLarge = pixels.x > largestPacked || pixels.y > largestPacked;
+    return {room, scale, pixels, isLarge ? (pixels + tileSize - 1) / tileSize : Size2{1, 1}};
+}
+
+/// What the pixels of `tile` cover of a whole picture rasterised into `whole` pixels, y up.
+Rect PartOf(const PixelBox& tile, Vec2 whole) {
+    const Vec2 min(tile.min);
+    const Vec2 max(tile.max);
+    return {Vec2{min.x, whole.y - max.y} / whole, Vec2{max.x, whole.y - min.y} / whole};
+}
+
+/// A tile of the raster with a border of one pixel: from its neighbours where it has them, and at the picture's own
+/// edge its edge pixels repeated, as a picture of its own would have.
+Raster RasterizeTile(const std::string& svg, Vec2 size, const Layout& layout, const PixelBox& tile) {
+    const Size2 min = tile.min - 1;
+    const Size2 extent = tile.max - tile.min + 2;
+    Bitmap pixels = Bitmap::FromSvgPart(svg, size, layout.scale, min, extent);
+    const auto copyRow = [&](int to, int from) { std::copy_n(&pixels.At(0, from), extent.x, &pixels.At(0, to)); };
+    const auto copyColumn = [&](int to, int from) {
+        for (int y = 0; y < extent.y; ++y) pixels.At(to, y) = pixels.At(from, y);
+    };
+    if (tile.min.x == 0) copyColumn(0, 1);
+    if (tile.max.x == layout.pixels.x) copyColumn(extent.x - 1, extent.x - 2);
+    if (tile.min.y == 0) copyRow(0, 1);
+    if (tile.max.y == layout.pixels.y) copyRow(extent.y - 1, extent.y - 2);
+
+    bool isEmpty = true;
+    for (int y = 0; y < extent.y && isEmpty; ++y)
+        for (int x = 0; x < extent.x && isEmpty; ++x) isEmpty = pixels.At(x, y).a == 0;
+    if (isEmpty) return {};
+
+    return {std::move(pixels), PartOf(tile, size * layout.scale)};
+}
+
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer& renderer) : _renderer(renderer) {}
+Atlas::Atlas(SDL_Renderer& renderer, RasterQueue& queue) : _renderer(renderer), _queue(queue) {}
 
 template <class Make>
-const AtlasRegion& Atlas::FindOrAdd(std::uint64_t key, Make make) {
+Atlas::Entry& Atlas::FindOrAdd(std::uint64_t key, bool needed, bool isTile, const Make& make) {
     const auto [found, isNew] = _entries.try_emplace(key);
     Entry& entry = found->second;
-    // One that cannot be made is reported once and stays empty.
-    if (isNew) Log::Contain("rasterising", [&] { entry.region = make(); });
-    entry.lastUsed = _frame;
-    return entry.region;
+    if (isNew) {
+        entry.isTile = isTile;
+        entry.job = _queue.Add(make(), needed);
+        (needed ? _needed : _ahead).push_back(key);
+    }
+    Use(key, entry, needed && !isNew);
+    return entry;
 }
 
-const AtlasRegion& Atlas::Picture(const Sprite& sprite, float scale) {
+/// `hurry` moves one that is being rasterised ahead to the front, for this frame to wait for.
+void Atlas::Use(std::uint64_t key, Entry& entry, bool hurry) {
+    entry.lastUsed = _frame;
+    if (hurry && entry.job && std::ranges::find(_needed, key) == _needed.end()) {
+        _queue.Hurry(entry.job);
+        _needed.push_back(key);
+    }
+}
+
+std::span<const AtlasRegion> Atlas::Picture(const Sprite& sprite, float scale, const Placement& placement,
+                                            bool needed) {
     const int step = ToInt(std::ceil(std::log2(std::clamp(scale, 0.01f, 100.0f)) * stepsPerOctave - 0.01f));
     const std::uint64_t key = Key(Kind::Picture, sprite.Id(), step);
-    return FindOrAdd(key, [&] {
-        const Vec2 size = sprite.Size();
-        const float wanted =
-            std::min(std::exp2(static_cast<float>(step) / stepsPerOctave), largestRaster / std::max(size.x, size.y));
-        const Vec2 room = glm::ceil(size * wanted);
-        const Bitmap bitmap = Bitmap::FromSvg(sprite.Svg(), room);
+    _shown.clear();
 
-        // The bitmap is rounded up to whole pixels, and so may cover a little more than the picture.
-        const Vec2 covered = Vec2(bitmap.Size()) / (size * std::min(room.x / size.x, room.y / size.y));
-        return Store(bitmap, {{0, 1 - covered.y}, {covered.x, 1}}, key);
-    });
+    // Most pictures are found here, and cost a look-up.
+    const auto [found, isNew] = _entries.try_emplace(key);
+    Entry& entry = found->second;
+    if (isNew) {
+        const Layout layout = LayoutOf(sprite, step);
+        entry.isTiled = layout.IsTiled();
+        if (!entry.isTiled) {
+            entry.job = _queue.Add(
+                [svg = sprite.Svg(), size = sprite.Size(), layout] {
+                    const Bitmap bitmap = Bitmap::FromSvg(svg, layout.room);
+                    // The bitmap is rounded up to whole pixels, and so may cover a little more than the picture.
+                    const Vec2 covered = Vec2(bitmap.Size()) / (size * layout.scale);
+                    return Trimmed(bitmap, {{0, 1 - covered.y}, {covered.x, 1}});
+                },
+                needed);
+            (needed ? _needed : _ahead).push_back(key);
+        }
+    }
+    if (!entry.isTiled) {
+        Use(key, entry, needed && !isNew);
+        if (entry.region.texture) _shown.push_back(entry.region);
+        return _shown;
+    }
+
+    const Layout layout = LayoutOf(sprite, step);
+    const Vec2 whole = sprite.Size() * layout.scale;
+    for (int index = 0; index < layout.tiles.x * layout.tiles.y; ++index) {
+        const PixelBox tile = layout.TilePixels(index);
+        const Rect bounds = placement.toPixels.Bounds(PartOf(tile, whole).Remapped(wholePicture, placement.placed));
+        const bool isShown = bounds.Overlaps(placement.shown);
+        if (!isShown && !bounds.Overlaps(placement.near)) continue;
+        const Entry& piece = FindOrAdd(Key(Kind::Tile, sprite.Id(), step, index), needed && isShown, true, [&] {
+            return [svg = sprite.Svg(), size = sprite.Size(), layout, tile] {
+                return RasterizeTile(svg, size, layout, tile);
+            };
+        });
+        if (isShown && piece.region.texture) _shown.push_back(piece.region);
+    }
+    return _shown;
 }
 
-const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline) {
-    const std::uint64_t key = Key(Kind::Glyph, code, pixelSize, outline);
-    return FindOrAdd(key, [&] {
-        const auto [bitmap, pen] = Font::Get().Rasterize(code, pixelSize, outline);
-        const Vec2 size = bitmap.Size();
-        return Store(bitmap, {{-pen.x, pen.y - size.y}, {size.x - pen.x, pen.y}}, key);
-    });
+const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline, bool needed) {
+    return FindOrAdd(Key(Kind::Glyph, code, pixelSize, outline), needed, false,
+                     [code, pixelSize, outline] {
+                         return [&font = Font::Get(), code, pixelSize, outline] {
+                             const auto [bitmap, pen] = font.Rasterize(code, pixelSize, outline);
+                             const Vec2 size = bitmap.Size();
+                             return Trimmed(bitmap, {{-pen.x, pen.y - size.y}, {size.x - pen.x, pen.y}});
+                         };
+                     })
+        .region;
 }
 
 const AtlasRegion& Atlas::White() {
     const std::uint64_t key = Key(Kind::White, 0, 0);
-    return FindOrAdd(key, [&] {
-        Bitmap bitmap(Size2{1, 1});
-        bitmap.At(0, 0) = {255, 255, 255, 255};
-        return Store(bitmap, wholePicture, key);
+    Entry& entry = FindOrAdd(key, true, false, [] {
+        return [] {
+            Bitmap bitmap(Size2{1, 1});
+            bitmap.At(0, 0) = {255, 255, 255, 255};
+            return Trimmed(bitmap, wholePicture);
+        };
+    });
+    if (entry.job) {
+        Take(key, entry);
+        std::erase(_needed, key);
+    }
+    return entry.region;
+}
+
+void Atlas::Finish() {
+    for (const std::uint64_t key : std::exchange(_needed, {})) {
+        Entry& entry = _entries.at(key);
+        if (entry.job) Take(key, entry);
+    }
+    // All that is ready at once: a texture changed in many frames running makes the software driver hold copies of it.
+    std::erase_if(_ahead, [&](std::uint64_t key) {
+        const auto found = _entries.find(key);
+        if (found == _entries.end() || !found->second.job) return true;
+        if (!found->second.job->IsDone()) return false;
+        Take(key, found->second);
+        return true;
     });
 }
 
-/// `box` is what the whole bitmap covers.
-AtlasRegion Atlas::Store(const Bitmap& bitmap, const Rect& box, std::uint64_t key) {
-    const PixelBox part = VisiblePart(bitmap);
-    if (part.max.x == 0) return {};
-    const Bitmap cut = CutOut(bitmap, part);
+/// Packs a raster that is ready or waits for it. One that cannot be made is reported once and stays empty.
+void Atlas::Take(std::uint64_t key, Entry& entry) {
+    const std::shared_ptr<RasterQueue::Job> job = std::move(entry.job);
+    Log::Contain("rasterising", [&] { entry.region = Store(job->Wait(), entry.isTile, key); });
+}
+
+AtlasRegion Atlas::Store(const Raster& raster, bool isTile, std::uint64_t key) {
+    if (!raster.pixels) return {};
+    const Bitmap& cut = *raster.pixels;
     const Size2 size = cut.Size();
 
     SDL_Texture* texture = nullptr;
     Size2 corner{0, 0};
     Vec2 textureSize = size;
-    if (size.x > largestPacked || size.y > largestPacked) {
-        const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * sizeof(Pixel);
-        texture = _largePictures.emplace_back(LargePicture{MakeTexture(size), key, bytes}).texture.get();
+    if (isTile) {
+        std::tie(texture, corner) = PlaceTile(key);
+        textureSize = Vec2{pageSize};
     } else {
         Shelf& shelf = ShelfFor(size);
         texture = shelf.page;
@@ -133,9 +282,21 @@ AtlasRegion Atlas::Store(const Bitmap& bitmap, const Rect& box, std::uint64_t ke
     SDL_UpdateTexture(texture, &place, &cut.At(0, 0), cut.Pitch());
 
     const Rect texels = Upright(corner + 1, corner + size - 1);
-    return {texture,
-            {texels.min / textureSize, texels.max / textureSize},
-            Upright(part.min, part.max).Remapped(Upright({0, 0}, bitmap.Size()), box)};
+    return {texture, {texels.min / textureSize, texels.max / textureSize}, raster.box};
+}
+
+std::pair<SDL_Texture*, Size2> Atlas::PlaceTile(std::uint64_t key) {
+    for (TilePage& page : _tilePages) {
+        if (const auto free = std::ranges::find(page.places, std::uint64_t{0}); free != page.places.end()) {
+            *free = key;
+            const int index = static_cast<int>(free - page.places.begin());
+            return {page.texture.get(), Size2{index % tilePlacesAcross, index / tilePlacesAcross} * tilePlace};
+        }
+    }
+    TilePage& page = _tilePages.emplace_back(
+        TilePage{MakeTexture({pageSize, pageSize}), std::vector<std::uint64_t>(tilePlacesAcross * tilePlacesAcross)});
+    page.places[0] = key;
+    return {page.texture.get(), {0, 0}};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(Size2 size) {
@@ -161,28 +322,39 @@ Atlas::Texture Atlas::MakeTexture(Size2 size) const {
     return texture;
 }
 
+size_t Atlas::TileCount() const {
+    size_t count = 0;
+    for (const TilePage& page : _tilePages)
+        count += page.places.size() - static_cast<size_t>(std::ranges::count(page.places, 0u));
+    return count;
+}
+
 void Atlas::BeginFrame() {
     ++_frame;
     if (_pages.size() > mostPages) return Clear();
+    Finish();
 
-    size_t bytes = 0;
-    for (const LargePicture& picture : _largePictures) bytes += picture.bytes;
-    if (bytes <= mostLargeBytes) return;
-    const auto lastUsed = [this](const LargePicture& picture) { return _entries.at(picture.key).lastUsed; };
-    std::ranges::sort(_largePictures, std::less{}, lastUsed);
-    while (!_largePictures.empty() && bytes > mostLargeBytes &&
-           _frame - lastUsed(_largePictures.front()) > framesToKeepLarge) {
-        bytes -= _largePictures.front().bytes;
-        _entries.erase(_largePictures.front().key);
-        _largePictures.erase(_largePictures.begin());
+    for (TilePage& page : _tilePages) {
+        for (std::uint64_t& key : page.places) {
+            if (key == 0) continue;
+            const auto found = _entries.find(key);
+            if (_frame - found->second.lastUsed <= framesToKeepTiles) continue;
+            _entries.erase(found);
+            key = 0;
+        }
     }
+    std::erase_if(_tilePages, [](const TilePage& page) {
+        return std::ranges::all_of(page.places, [](std::uint64_t key) { return key == 0; });
+    });
 }
 
 void Atlas::Clear() {
     _entries.clear();
+    _needed.clear();
+    _ahead.clear();
     _shelves.clear();
     _pages.clear();
-    _largePictures.clear();
+    _tilePages.clear();
 }
 
 }  // namespace kelvarin

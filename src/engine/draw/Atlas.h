@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/RasterQueue.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,23 +29,44 @@ struct AtlasRegion {
     Rect box;
 };
 
+/// Where a picture is drawn: `toPixels` takes `placed`, the box that the whole picture fills, to the window, of which
+/// `shown` is on screen and `near` near enough to it for tiles there to be rasterised ahead.
+struct Placement {
+    const Affine& toPixels;
+    const Rect& placed;
+    const Rect& shown;
+    const Rect& near;
+};
+
 /// Rasterises sprites and glyphs on first use and packs them together into a few large textures, so that most of a
-/// frame is drawn from one. A large picture gets a texture of its own, which is freed when large ones pile up and it
-/// has been out of sight the longest.
+/// frame is drawn from one. The rasterising is done by the threads of a `RasterQueue`: what a frame asks for first is
+/// empty until `Finish`, which waits for all of it at once, so that the pictures of a window that opens are
+/// rasterised side by side. A picture too large to pack is cut into tiles, which take the places of a grid in textures
+/// of their own, and of which only those on screen or near it are kept.
 class Atlas {
 public:
-    explicit Atlas(SDL_Renderer& renderer);
+    Atlas(SDL_Renderer& renderer, RasterQueue& queue);
 
-    /// `scale` is screen pixels per pixel of the sprite; the raster is at least that fine.
-    const AtlasRegion& Picture(const Sprite& sprite, float scale);
-    const AtlasRegion& Glyph(char32_t code, int pixelSize, int outline);
+    /// The tiles of the picture that are on screen, one for most pictures. `scale` is screen pixels per pixel of the
+    /// sprite, and the raster is at least that fine. The span lasts until the next call. What is asked for while not
+    /// `needed` is rasterised ahead, by and by, and packed in a later frame.
+    std::span<const AtlasRegion> Picture(const Sprite& sprite, float scale, const Placement& placement,
+                                         bool needed = true);
+    const AtlasRegion& Glyph(char32_t code, int pixelSize, int outline, bool needed = true);
     const AtlasRegion& White();
+
+    /// Whether something asked for in this frame is still being rasterised, and so drawn as empty until `Finish`.
+    bool IsWaiting() const { return !_needed.empty(); }
+    /// Waits for what this frame asked for and packs it, with what was rasterised ahead and is ready.
+    void Finish();
 
     /// Frees what has piled up. Regions stay valid from one call to the next.
     void BeginFrame();
     void Clear();
 
-    size_t TextureCount() const { return _pages.size() + _largePictures.size(); }
+    size_t TextureCount() const { return _pages.size() + _tilePages.size(); }
+    /// The tiles of large pictures that are kept.
+    size_t TileCount() const;
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -53,31 +78,47 @@ private:
         int height;
     };
 
-    /// A picture too large to pack, in a texture of its own.
-    struct LargePicture {
+    /// A texture of tiles of large pictures, each in a place of a grid; a place without one holds no key. The driver
+    /// needs memory for each texture beside its pixels, so that tiles do not each get one.
+    struct TilePage {
         Texture texture;
-        std::uint64_t key;
-        size_t bytes;
+        std::vector<std::uint64_t> places;
     };
 
-    /// Where a raster is, and when it was last drawn.
+    /// Where a raster is, and when it was last drawn or near the screen.
     struct Entry {
         AtlasRegion region;
         std::uint64_t lastUsed = 0;
+        /// While it is being rasterised.
+        std::shared_ptr<RasterQueue::Job> job;
+        bool isTile = false;
+        /// Stands for a picture that is drawn in tiles, which have entries of their own.
+        bool isTiled = false;
     };
 
+    /// `make` gives what rasterises it, and is called only for an entry that is new.
     template <class Make>
-    const AtlasRegion& FindOrAdd(std::uint64_t key, Make make);
-    AtlasRegion Store(const Bitmap& bitmap, const Rect& box, std::uint64_t key);
+    Entry& FindOrAdd(std::uint64_t key, bool needed, bool isTile, const Make& make);
+    void Use(std::uint64_t key, Entry& entry, bool needed);
+    void Take(std::uint64_t key, Entry& entry);
+    AtlasRegion Store(const Raster& raster, bool isTile, std::uint64_t key);
+    /// The page of tiles and the corner of the place that a new tile takes.
+    std::pair<SDL_Texture*, Size2> PlaceTile(std::uint64_t key);
     Shelf& ShelfFor(Size2 size);
     Texture MakeTexture(Size2 size) const;
 
     SDL_Renderer& _renderer;
+    RasterQueue& _queue;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    /// Asked for in this frame and not rasterised yet.
+    std::vector<std::uint64_t> _needed;
+    /// Asked for ahead of need and not packed yet.
+    std::vector<std::uint64_t> _ahead;
     std::vector<Texture> _pages;
     std::vector<Shelf> _shelves;
     int _freeTop = 0;
-    std::vector<LargePicture> _largePictures;
+    std::vector<TilePage> _tilePages;
+    std::vector<AtlasRegion> _shown;
     std::uint64_t _frame = 0;
 };
 

@@ -28,6 +28,9 @@ public:
 
     /// As large as fits into `size` with its proportions kept.
     static Bitmap FromSvg(std::string_view svg, Size2 size);
+    /// The pixels from `from` on, `size` of them, of the picture of `pictureSize` rasterised at `scale` pixels for each
+    /// of its own; what lies outside the picture is transparent.
+    static Bitmap FromSvgPart(std::string_view svg, Vec2 pictureSize, float scale, Size2 from, Size2 size);
 
     Size2 Size() const { return _size; }
     int Pitch() const { return _stride * static_cast<int>(sizeof(Pixel)); }

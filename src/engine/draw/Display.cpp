@@ -68,6 +68,14 @@ Display::Display(const std::string& title, std::optional<Size2> size, bool visib
     if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, visible ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!_renderer) throw Failure("cannot open a window: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(_window.get(), Screen::smallestWindow.x, Screen::smallestWindow.y);
+    if (DriverName().starts_with("opengl"))
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): SDL hands out the driver's functions untyped.
+        _flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
+
+void Display::Present() {
+    SDL_RenderPresent(_renderer.get());
+    if (_flush) _flush();
 }
 
 Size2 Display::PixelSize() const {

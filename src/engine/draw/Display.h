@@ -33,6 +33,11 @@ public:
     /// The picture that the desktop shows for the window.
     void SetIcon(const Bitmap& icon);
 
+    /// Shows what was drawn, and has the graphics driver begin drawing it at once. Off screen nothing would otherwise
+    /// start it, and a software driver would draw it only when the next frame first changes a texture, making that
+    /// frame wait.
+    void Present();
+
 private:
     /// Keeps the video system started for as long as the display lives.
     struct VideoSystem {
@@ -46,6 +51,8 @@ private:
     VideoSystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    /// The OpenGL driver's flush, where SDL draws with OpenGL.
+    void (*_flush)() = nullptr;
 };
 
 }  // namespace kelvarin

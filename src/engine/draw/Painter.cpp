@@ -1,7 +1,5 @@
 #include "engine/draw/Painter.h"
 
-#include <span>
-
 namespace kelvarin {
 
 namespace {
@@ -12,6 +10,13 @@ std::uint8_t ToByte(float channel) {
 }
 
 }  // namespace
+
+std::span<const AtlasRegion> Painter::Picture(const Sprite& sprite, float scale, const Affine& toPixels,
+                                              const Rect& placed) {
+    // Near is within half a screen of it, which a map scrolled by walking takes some frames to cross.
+    const Rect near{_clip.min - _clip.Size() * 0.5f, _clip.max + _clip.Size() * 0.5f};
+    return _atlas.Picture(sprite, scale, {toPixels, placed, _clip, near}, !_ahead);
+}
 
 float Painter::RasterScale(const Affine& toPixels) const {
     constexpr float stepsPerUnit = 5;

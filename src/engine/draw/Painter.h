@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -32,12 +33,17 @@ struct DrawList {
 /// What drawables draw with: it fills a draw list, back to front.
 class Painter {
 public:
-    /// `pixelScale` is window pixels per design pixel.
-    Painter(Atlas& atlas, DrawList& list, float pixelScale, const Rect& clip)
-        : _atlas(atlas), _list(list), _pixelScale(pixelScale), _clip(clip) {}
+    /// `pixelScale` is window pixels per design pixel. A painter that works `ahead` paints what is not shown yet, so
+    /// that its pictures and glyphs are rasterised by and by; nothing waits for them.
+    Painter(Atlas& atlas, DrawList& list, float pixelScale, const Rect& clip, bool ahead = false)
+        : _atlas(atlas), _list(list), _pixelScale(pixelScale), _clip(clip), _ahead(ahead) {}
 
-    const AtlasRegion& Picture(const Sprite& sprite, float scale) { return _atlas.Picture(sprite, scale); }
-    const AtlasRegion& Glyph(char32_t code, int size, int outline) { return _atlas.Glyph(code, size, outline); }
+    /// The tiles of the sprite that are on screen where `toPixels` puts `placed`, the box that the whole picture fills;
+    /// those near the screen are rasterised ahead. The span lasts until the next call.
+    std::span<const AtlasRegion> Picture(const Sprite& sprite, float scale, const Affine& toPixels, const Rect& placed);
+    const AtlasRegion& Glyph(char32_t code, int size, int outline) {
+        return _atlas.Glyph(code, size, outline, !_ahead);
+    }
 
     /// Window pixels per design pixel at which to rasterise for a node of the canvas. A node that pops in from nothing
     /// uses the rasters of its full size throughout.
@@ -57,6 +63,7 @@ private:
     DrawList& _list;
     float _pixelScale;
     Rect _clip;
+    bool _ahead;
 };
 
 }  // namespace kelvarin

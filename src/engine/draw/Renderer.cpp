@@ -1,10 +1,13 @@
 #include "engine/draw/Renderer.h"
 
+#include <chrono>
+
 #include <SDL.h>
 
 #include "engine/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/world/Camera.h"
 
 namespace kelvarin {
@@ -15,6 +18,13 @@ namespace {
 constexpr Pixel surround{0x2A, 0x19, 0x10, 0xFF};
 
 constexpr float pressedScale = 0.95f;
+
+/// Hidden parts of the canvas painted ahead in one frame at most, the time that they may take, and how many frames
+/// pass before one is painted ahead again, for what has changed in it meanwhile.
+constexpr size_t mostPaintedAhead = 2;
+constexpr auto paintingAhead = std::chrono::milliseconds(1);
+constexpr std::uint64_t framesBetweenPaintingAhead = 600;
+constexpr size_t forgottenAtMost = 1000;
 constexpr Color pressedTint{0.86f, 0.86f, 0.86f, 1};
 
 SDL_Rect ToPixels(const Rect& box) {
@@ -25,17 +35,19 @@ SDL_Rect ToPixels(const Rect& box) {
 
 }  // namespace
 
-Renderer::Renderer(Display& display) : _display(display), _atlas(display.NativeRenderer()) {}
+Renderer::Renderer(Display& display) : _display(display), _atlas(display.NativeRenderer(), _rasterQueue) {}
 
 void Renderer::Draw() {
     Prepare();
     Submit();
-    SDL_RenderPresent(&_display.NativeRenderer());
+    _display.Present();
+    // While the driver draws the frame.
+    PaintAhead();
 }
 
 void Renderer::Draw(const DrawList& list) {
     Submit(list);
-    SDL_RenderPresent(&_display.NativeRenderer());
+    _display.Present();
 }
 
 Bitmap Renderer::Capture() {
@@ -52,13 +64,25 @@ const DrawList& Renderer::Prepare() {
     const Screen& screen = Screen::Get();
     if (std::exchange(_atlasScale, screen.PixelScale()) != screen.PixelScale()) _atlas.Clear();
     _atlas.BeginFrame();
+    Painter painter(_atlas, _list, screen.PixelScale(), screen.ToPixels().Bounds(screen.Bounds()));
+    Paint(painter);
+    // What was new in the frame was rasterised side by side meanwhile, and the frame is painted again with it.
+    _waitedForRasters = _atlas.IsWaiting();
+    if (_waitedForRasters) {
+        _atlas.Finish();
+        Paint(painter);
+    }
+    return _list;
+}
+
+void Renderer::Paint(Painter& painter) {
+    const Screen& screen = Screen::Get();
     _list.vertices.clear();
     _list.batches.clear();
-
-    Painter painter(_atlas, _list, screen.PixelScale(), screen.ToPixels().Bounds(screen.Bounds()));
+    _hidden.clear();
+    painter.SetClip(screen.ToPixels().Bounds(screen.Bounds()));
     PaintWorld(painter);
     if (const Canvas* canvas = Canvas::Main()) PaintCanvas(painter, canvas->GetNode(), screen.ToPixels(), Color::white);
-    return _list;
 }
 
 void Renderer::PaintWorld(Painter& painter) {
@@ -94,7 +118,10 @@ void Renderer::CollectWorld(const Node& node, const Affine& parent, float opacit
 
 void Renderer::PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint) {
     tint.a *= node.opacity;
-    if (!node.IsActive() || tint.a <= 0) return;
+    if (!node.IsActive() || tint.a <= 0) {
+        _hidden.push_back({&node, parent});
+        return;
+    }
     Affine toPixels = parent * node.LocalTransform();
     if (toPixels.IsFlat()) return;
 
@@ -111,6 +138,41 @@ void Renderer::PaintCanvas(Painter& painter, const Node& node, const Affine& par
     if (!painter.Clip().IsEmpty())
         for (const auto& child : node.Children()) PaintCanvas(painter, *child, toPixels, tint);
     painter.SetClip(outerClip);
+}
+
+void Renderer::PaintAhead() {
+    ++_frame;
+    const Screen& screen = Screen::Get();
+    Painter painter(_atlas, _aheadList, screen.PixelScale(), screen.ToPixels().Bounds(screen.Bounds()), true);
+    // What is no longer hidden, or no longer there, is forgotten once such parts have piled up.
+    if (_paintedAhead.size() > 2 * _hidden.size() + forgottenAtMost) {
+        std::unordered_map<const Node*, std::uint64_t> kept;
+        for (const Hidden& hidden : _hidden)
+            if (const auto found = _paintedAhead.find(hidden.node); found != _paintedAhead.end()) kept.insert(*found);
+        _paintedAhead = std::move(kept);
+    }
+    size_t painted = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Hidden& hidden : _hidden) {
+        if (painted == mostPaintedAhead || std::chrono::steady_clock::now() - start > paintingAhead) break;
+        const auto [last, isNew] = _paintedAhead.try_emplace(hidden.node, _frame);
+        if (!isNew && _frame - last->second < framesBetweenPaintingAhead) continue;
+        last->second = _frame;
+        ++painted;
+        _aheadList.vertices.clear();
+        _aheadList.batches.clear();
+        // The scene is only read, but for the layout of what is hidden, which is what showing it would do first.
+        PaintHidden(painter, const_cast<Node&>(*hidden.node), hidden.parent);
+    }
+}
+
+void Renderer::PaintHidden(Painter& painter, Node& node, const Affine& parent) {
+    if (!node.IsActive()) Layout::UpdateHidden(node);
+    const Affine toPixels = parent * node.LocalTransform();
+    if (toPixels.IsFlat() || node.Box().Size() == Vec2{0, 0}) return;
+    if (Drawable* drawable = node.GetDrawable(); drawable && drawable->IsEnabled())
+        drawable->Draw(painter, toPixels, Color::white);
+    for (const auto& child : node.Children()) PaintHidden(painter, *child, toPixels);
 }
 
 void Renderer::Submit(const DrawList& list) {

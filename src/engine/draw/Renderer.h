@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/draw/Display.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Painter.h"
@@ -23,10 +25,14 @@ public:
     const DrawList& Prepare();
     /// The textures that the pictures and glyphs drawn so far take.
     size_t TextureCount() const { return _atlas.TextureCount(); }
+    /// The tiles of large pictures that are kept, on screen or near it.
+    size_t TileCount() const { return _atlas.TileCount(); }
     /// Hands the prepared frame to the graphics driver, one call for each batch.
     void Submit() { Submit(_list); }
     /// The calls to the driver that the last frame submitted took.
     int DrawCalls() const { return _drawCalls; }
+    /// Whether the last frame prepared waited for pictures or glyphs that it was the first to show.
+    bool WaitedForRasters() const { return _waitedForRasters; }
 
     /// For when the driver has lost its textures.
     void ForgetTextures() { _atlas.Clear(); }
@@ -37,6 +43,12 @@ private:
         Drawable* drawable;
         Affine toPixels;
         float opacity;
+    };
+
+    /// A part of the canvas that is not shown, under a part that is, with what leads to it.
+    struct Hidden {
+        const Node* node;
+        Affine parent;
     };
 
     /// The key by which the world's things are drawn back to front.
@@ -50,16 +62,29 @@ private:
     void PaintWorld(Painter& painter);
     void CollectWorld(const Node& node, const Affine& parent, float opacity);
     void PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint);
+    /// Paints a few hidden parts of the canvas ahead, as they would look if shown now, so that their pictures and
+    /// glyphs are rasterised by the time they open.
+    void PaintAhead();
+    void PaintHidden(Painter& painter, Node& node, const Affine& parent);
     void Submit(const DrawList& list);
 
+    void Paint(Painter& painter);
+
     Display& _display;
+    RasterQueue _rasterQueue{RasterQueue::ThreadsForMachine()};
     Atlas _atlas;
     float _atlasScale = 0;
     DrawList _list;
     std::vector<int> _indices;
     std::vector<WorldItem> _worldItems;
     std::vector<WorldOrder> _worldOrder;
+    std::vector<Hidden> _hidden;
+    /// When each hidden part was last painted ahead, by frame.
+    std::unordered_map<const Node*, std::uint64_t> _paintedAhead;
+    DrawList _aheadList;
+    std::uint64_t _frame = 0;
     int _drawCalls = 0;
+    bool _waitedForRasters = false;
 };
 
 }  // namespace kelvarin

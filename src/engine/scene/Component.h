@@ -30,6 +30,8 @@ public:
     T& Get(std::string_view path = {}) const;
 
     bool IsLive() const { return _live; }
+    /// Whether it would be live if its node were active.
+    bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
 
     /// Runs the routine at once, up to its first wait. It ends when this component stops being live.

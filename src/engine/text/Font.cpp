@@ -1,5 +1,9 @@
 #include "engine/text/Font.h"
 
+#include <functional>
+#include <mutex>
+#include <vector>
+
 #include <SDL_ttf.h>
 
 #include "engine/core/Failure.h"
@@ -31,17 +35,34 @@ struct Library {
 
 }  // namespace
 
-/// The font file opened twice, one face for measuring text and one for drawing it, with the library they need.
+/// The font file opened once for measuring text and once for each thread that is drawing a glyph at the moment, with
+/// the library they need. A face is used by one thread at a time, and faces are opened and closed one at a time, as the
+/// font library asks.
 struct Font::Faces {
-    explicit Faces(const std::filesystem::path& file)
-        : measuring(Open(file, TTF_HINTING_NONE)), drawing(Open(file, TTF_HINTING_NONE)) {}
+    explicit Faces(const std::filesystem::path& file) : measuring(Open(file, TTF_HINTING_NONE)) {
+        idle.push_back(Open(file, TTF_HINTING_NONE));
+    }
+
+    /// A face that nobody else draws with until it is given back.
+    Face Take(const std::filesystem::path& file) {
+        const std::scoped_lock hold(lock);
+        if (idle.empty()) return Open(file, TTF_HINTING_NONE);
+        Face face = std::move(idle.back());
+        idle.pop_back();
+        return face;
+    }
+    void GiveBack(Face face) {
+        const std::scoped_lock hold(lock);
+        idle.push_back(std::move(face));
+    }
 
     Library library;
     Face measuring;
-    Face drawing;
+    std::mutex lock;
+    std::vector<Face> idle;
 };
 
-Font::Font(const std::filesystem::path& file) : _faces(std::make_unique<Faces>(file)) {}
+Font::Font(const std::filesystem::path& file) : _file(file), _faces(std::make_unique<Faces>(file)) {}
 
 Font::~Font() = default;
 
@@ -63,7 +84,14 @@ float Font::Advance(char32_t code) {
 }
 
 Font::Glyph Font::Rasterize(char32_t code, int pixelSize, int outline) {
-    TTF_Font* face = _faces->drawing.get();
+    // Given back whatever happens, so that it is never closed outside the lock.
+    const std::unique_ptr<TTF_Font, std::function<void(TTF_Font*)>> face(
+        _faces->Take(_file).release(), [this](TTF_Font* taken) { _faces->GiveBack(Face(taken, TTF_CloseFont)); });
+    return RasterizeWith(*face, code, pixelSize, outline);
+}
+
+Font::Glyph Font::RasterizeWith(TTF_Font& drawing, char32_t code, int pixelSize, int outline) {
+    TTF_Font* face = &drawing;
     TTF_SetFontSize(face, pixelSize);
     TTF_SetFontOutline(face, 0);
 

@@ -73,11 +73,7 @@ void Image::Draw(Painter& painter, const Affine& toPixels, Color tint) {
     if (!_sprite) return painter.Solid(toPixels, crop, color * tint);
 
     const Vec2 size = _sprite->Size();
-    const auto stampAt = [&](float scale) {
-        return Stamp{painter, toPixels, painter.Picture(*_sprite, scale * painter.RasterScale(toPixels)), crop,
-                     color * tint};
-    };
-
+    const Color tinted = color * tint;
     if (_sprite->IsSliced()) {
         const Insets& slice = _sprite->Slice();
         const Vec2 lower{slice.left, slice.bottom};
@@ -85,14 +81,17 @@ void Image::Draw(Painter& painter, const Affine& toPixels, Color tint) {
         // In a box too small for them, all borders shrink together so that round corners stay round.
         const Vec2 room = box.Size() / glm::max(lower + upper, 1.0f);
         const float scale = std::min({room.x, room.y, 1.0f});
-        stampAt(scale).DrawSliced({lower / size, 1.0f - upper / size}, box,
-                                  {box.min + lower * scale, box.max - upper * scale});
+        for (const AtlasRegion& piece : painter.Picture(*_sprite, scale * painter.RasterScale(toPixels), toPixels, box))
+            Stamp{painter, toPixels, piece, crop, tinted}.DrawSliced(
+                {lower / size, 1.0f - upper / size}, box, {box.min + lower * scale, box.max - upper * scale});
         return;
     }
 
     const Vec2 room = box.Size() / size;
     const float scale = _fit == Fit::Contain ? std::min(room.x, room.y) : std::max(room.x, room.y);
-    stampAt(scale).Draw(wholePicture, _fit == Fit::Stretch ? box : Rect::Around({0, 0}, size * scale));
+    const Rect placed = _fit == Fit::Stretch ? box : Rect::Around({0, 0}, size * scale);
+    for (const AtlasRegion& piece : painter.Picture(*_sprite, scale * painter.RasterScale(toPixels), toPixels, placed))
+        Stamp{painter, toPixels, piece, crop, tinted}.Draw(wholePicture, placed);
 }
 
 }  // namespace kelvarin

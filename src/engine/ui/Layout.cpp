@@ -47,6 +47,17 @@ void Layout::Update(Node& root, Vec2 size) {
     for (const int axis : {0, 1}) Layout(axis).Arrange(root, size[axis]);
 }
 
+void Layout::UpdateHidden(Node& child) {
+    const Node* parent = child.Parent();
+    if (!parent || (parent->Box().Rules().flow != Flow::None && !child.Box().Rules().IsAnchored())) return;
+    for (const int axis : {0, 1}) {
+        const Layout layout(axis);
+        const LayoutRules::Axis& rules = layout.RulesOf(*parent);
+        const float length = parent->Box()._size[axis];
+        layout.Anchor(child, {rules.paddingStart, std::max(0.0f, length - rules.Padding())});
+    }
+}
+
 const LayoutRules::Axis& Layout::RulesOf(const Node& node) const {
     return node.Box().Rules().axes[static_cast<size_t>(_axis)];
 }

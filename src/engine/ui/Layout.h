@@ -11,6 +11,9 @@ class Layout {
 public:
     /// Fits the tree into a box whose lower left corner is the origin.
     static void Update(Node& root, Vec2 size);
+    /// Lays out a child that is not shown as it would be if it were shown now, in its parent's present box, so that
+    /// what it will show can be made ready beforehand. A child that its parent would flow among others is left alone.
+    static void UpdateHidden(Node& child);
 
 private:
     /// A stretch of one axis, measured from the parent's left or top edge.

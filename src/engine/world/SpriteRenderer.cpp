@@ -25,9 +25,10 @@ void SpriteRenderer::Configure(Attributes& attributes) {
 
 void SpriteRenderer::Draw(Painter& painter, const Affine& toPixels, Color tint) {
     if (!sprite || !painter.IsVisible(toPixels, sprite->WorldBounds())) return;
-    const AtlasRegion& picture = painter.Picture(*sprite, toPixels.Magnification() / Sprite::pixelsPerUnit);
-    painter.Quad(toPixels, picture.box.Remapped(wholePicture, sprite->WorldBounds()), picture.texture, picture.uv,
-                 color * tint);
+    const Rect& placed = sprite->WorldBounds();
+    for (const AtlasRegion& piece :
+         painter.Picture(*sprite, toPixels.Magnification() / Sprite::pixelsPerUnit, toPixels, placed))
+        painter.Quad(toPixels, piece.box.Remapped(wholePicture, placed), piece.texture, piece.uv, color * tint);
 }
 
 }  // namespace kelvarin

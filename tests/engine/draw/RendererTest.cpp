@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/draw/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
 namespace kelvarin {
@@ -146,23 +150,90 @@ TEST_F(RendererTest, BrokenTextIsDrawnHarmlessly) {
     EXPECT_GT(Ink().second, 0);
 }
 
-TEST_F(RendererTest, ALargePictureStaysUntilLargeOnesPileUpAndThenTheLongestUnseenGoes) {
-    // Each is far above what is packed, and two of them above what is kept.
-    for (const char* name : {"Wide1", "Wide2"})
-        WriteAsset(fmt::format("{}.svg", name),
-                   R"(<svg width="3000" height="3000"><rect width="3000" height="3000" fill="#FFF"/></svg>)");
-    Node& first = MakeUi(R"(<Image sprite="Wide1" width="6000" height="6000"/>)");
-    Shoot();
-    const size_t alone = renderer.TextureCount();
-    first.SetActive(false);
-    for (int i = 0; i < 300; ++i) renderer.Prepare();
-    EXPECT_EQ(renderer.TextureCount(), alone) << "the only large picture was let go while it was out of sight";
+/// A picture far larger than a page of the atlas, white with a black frame of 8 of its pixels all round, set with its
+/// lower left corner at the world's origin.
+class LargePictureTest : public RendererTest {
+protected:
+    LargePictureTest() {
+        WriteAsset("Large.svg", R"(<svg width="3000" height="2400" data-pivot="0 2400">
+            <rect width="3000" height="2400" fill="#000"/><rect x="8" y="8" width="2984" height="2384" fill="#FFF"/></svg>)");
+        Make(R"(<SpriteRenderer sprite="Large"/>)");
+    }
 
-    MakeUi(R"(<Image sprite="Wide2" width="6000" height="6000"/>)");
-    Shoot();
-    EXPECT_EQ(renderer.TextureCount(), alone + 1);
-    for (int i = 0; i < 2; ++i) renderer.Prepare();
-    EXPECT_EQ(renderer.TextureCount(), alone) << "the one unseen the longest was kept";
+    /// Frames enough for what is near the screen to be rasterised ahead and packed.
+    void Settle() {
+        for (int i = 0; i < 10; ++i) {
+            Shoot();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+};
+
+TEST_F(LargePictureTest, ItsTilesMeetWithoutASeamAndItsEdgesStaySharp) {
+    // The camera is 10 units high on 960 pixels: 0.96 of the picture's pixels to one of the screen's, so that its
+    // tiles are filtered, and they meet off the pixel grid. Each place shows tile corners; the last two the picture's
+    // own corners.
+    for (const Vec2 place : {Vec2{5.12f, 5.12f}, Vec2{10.2345f, 10.6789f}, Vec2{1.3f, 1.7f}, Vec2{29.1f, 22.9f}}) {
+        camera.position = place;
+        Shoot();
+        const Vec2 perUnit{96, 96};
+        const Vec2 origin = Vec2{270, 480} - place * perUnit * Vec2{1, -1};
+        const Rect white{origin + Vec2{8 * 0.96f, -2392 * 0.96f}, origin + Vec2{2992 * 0.96f, -8 * 0.96f}};
+        int seams = 0;
+        for (int y = 0; y < frame.Size().y; ++y) {
+            for (int x = 0; x < frame.Size().x; ++x) {
+                const Vec2 centre = Vec2(x, y) + 0.5f;
+                if (white.Grown(-1.5f).Contains(centre)) seams += frame.At(x, y).r < 250;
+                if (!white.Grown(1.5f).Contains(centre)) seams += frame.At(x, y).r > 5;
+            }
+        }
+        EXPECT_EQ(seams, 0) << place.x << "," << place.y;
+    }
+}
+
+TEST_F(LargePictureTest, OnlyTheTilesNearTheScreenAreKeptAndTheOthersGoOnceUnseen) {
+    // 3000 × 2400 pixels at 0.96 are 6 × 5 tiles; the screen shows 2 of them, and near it are 4 more.
+    camera.position = {1, 1};
+    Settle();
+    const size_t nearCorner = renderer.TileCount();
+    EXPECT_EQ(nearCorner, 6u);
+
+    camera.position = {100, 100};
+    for (int i = 0; i < 30; ++i) Shoot();
+    EXPECT_EQ(renderer.TileCount(), nearCorner) << "tiles went as soon as they were out of sight";
+    for (int i = 0; i < 40; ++i) Shoot();
+    EXPECT_LT(renderer.TileCount(), nearCorner) << "tiles stayed long out of sight";
+
+    camera.position = {1, 1};
+    Settle();
+    EXPECT_EQ(renderer.TileCount(), nearCorner);
+}
+
+TEST_F(RendererTest, WhatIsPaintedAheadWhileHiddenLooksAsItWouldHaveInTheFrameThatShowsIt) {
+    WriteAsset("Ring.svg", R"(<svg width="90" height="90"><circle cx="45" cy="45" r="40" fill="none"
+        stroke="#FA0" stroke-width="7"/></svg>)");
+    const auto shown = [&](bool ahead) {
+        Node& window = MakeUi(R"(<Node width="600" height="600" active="false">
+            <Image sprite="Ring" width="300" height="300" x="-100"/><Text text="勇者凯尔" fontSize="48" y="200"/></Node>)");
+        if (ahead) {
+            for (int i = 0; i < 10; ++i) {
+                renderer.Draw();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        window.SetActive(true);
+        Shoot();
+        EXPECT_EQ(renderer.WaitedForRasters(), !ahead);
+        window.Destroy();
+        renderer.ForgetTextures();
+        return std::exchange(frame, Bitmap(Size2{1, 1}));
+    };
+    const Bitmap inFrame = shown(false);
+    const Bitmap ahead = shown(true);
+    int different = 0;
+    for (int y = 0; y < inFrame.Size().y; ++y)
+        for (int x = 0; x < inFrame.Size().x; ++x) different += !(inFrame.At(x, y) == ahead.At(x, y));
+    EXPECT_EQ(different, 0);
 }
 
 TEST_F(RendererTest, ACrowdOfFiguresWithNamesIsOneDrawCall) {
