@@ -41,7 +41,8 @@ Bitmap Bitmap::FromSvgPart(std::string_view svg, Vec2 pictureSize, float scale, 
     std::smatch match;
     for (std::string rest = root; std::regex_search(rest, match, sizing); rest = match.suffix()) {
         if (match[1] != "viewBox") continue;
-        std::string numbers = match[2].str().substr(1, match[2].length() - 2);
+        std::string numbers = match[2].str();
+        numbers = numbers.substr(1, numbers.size() - 2);
         std::ranges::replace(numbers, ',', ' ');
         std::istringstream(numbers) >> view[0] >> view[1] >> view[2] >> view[3];
     }
