@@ -63,6 +63,8 @@ void ResidentMemory(benchmark::State& state) {
                 renderer.Draw();
             }
             state.counters["game_mb"] = ResidentMb() - window;
+            state.counters["textures"] = static_cast<double>(renderer.TextureCount());
+            state.counters["tiles"] = static_cast<double>(renderer.TileCount());
         }
         state.counters["window_mb"] = window;
     }
