@@ -1,5 +1,7 @@
 #include "engine/draw/Atlas.h"
 
+#include <ranges>
+
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -10,8 +12,8 @@ namespace kelvarin {
 namespace {
 
 constexpr int pageSize = 2048;
-/// With more pages than this, most of what they hold is no longer on screen, and packing starts afresh.
-constexpr size_t mostPages = 4;
+/// With more pages than this, the one drawn from longest ago is let go.
+constexpr size_t mostPages = 6;
 constexpr int largestPacked = 600;
 /// The side of a large picture's tiles, before the border of one pixel that each has for filtering, and of the places
 /// for them in a page of tiles.
@@ -21,15 +23,30 @@ constexpr int tilePlacesAcross = pageSize / tilePlace;
 constexpr float largestRaster = 4000;
 /// A tile that has been neither on screen nor near it for this many frames is let go.
 constexpr std::uint64_t framesToKeepTiles = 60;
+/// A page of the world's that has not been drawn from for this many frames is let go, as the scene that filled it is
+/// gone. The canvas's are kept: what hidden windows show is painted into them ahead.
+constexpr std::uint64_t framesToKeepWorld = 180;
 
 /// Raster scales come in steps, so that something that grows is not rasterised anew in every frame.
 constexpr float stepsPerOctave = 3;
 
-enum class Kind : std::uint64_t { White, Picture, Glyph, Tile };
+enum class Kind : std::uint64_t { Picture = 1, Glyph, Tile };
 
-std::uint64_t Key(Kind kind, std::uint32_t id, int size, int outline = 0) {
-    return static_cast<std::uint64_t>(kind) << 56 | std::uint64_t{static_cast<std::uint8_t>(outline)} << 48 |
+/// The white texel that each page has in its top left corner, with a border of white for filtering.
+constexpr int whiteSize = 3;
+constexpr Rect whiteTexels{{1.0f / pageSize, 2.0f / pageSize}, {2.0f / pageSize, 1.0f / pageSize}};
+
+/// Pictures and glyphs are kept apart by sheet; tiles, with textures of their own, are not.
+std::uint64_t Key(Kind kind, std::uint32_t id, int size, int outline = 0, Sheet sheet = Sheet::Canvas) {
+    return static_cast<std::uint64_t>(sheet) << 60 | static_cast<std::uint64_t>(kind) << 56 |
+           std::uint64_t{static_cast<std::uint8_t>(outline)} << 48 |
            std::uint64_t{static_cast<std::uint16_t>(size)} << 32 | id;
+}
+
+/// The height of the shelf that a raster goes on: shelves come in a few heights, so that rasters share them.
+int ShelfHeight(int rasterHeight) {
+    const int grain = rasterHeight <= 64 ? 8 : 32;
+    return (rasterHeight + grain - 1) / grain * grain;
 }
 
 /// A box of whole pixels of a bitmap, rows counted from the top.
@@ -148,6 +165,7 @@ Atlas::Entry& Atlas::FindOrAdd(std::uint64_t key, bool needed, bool isTile, cons
     Entry& entry = found->second;
     if (isNew) {
         entry.isTile = isTile;
+        entry.sheet = _sheet;
         entry.job = _queue.Add(make(), needed);
         (needed ? _needed : _ahead).push_back(key);
     }
@@ -167,7 +185,7 @@ void Atlas::Use(std::uint64_t key, Entry& entry, bool hurry) {
 std::span<const AtlasRegion> Atlas::Picture(const Sprite& sprite, float scale, const Placement& placement,
                                             bool needed) {
     const int step = ToInt(std::ceil(std::log2(std::clamp(scale, 0.01f, 100.0f)) * stepsPerOctave - 0.01f));
-    const std::uint64_t key = Key(Kind::Picture, sprite.Id(), step);
+    const std::uint64_t key = Key(Kind::Picture, sprite.Id(), step, 0, _sheet);
     _shown.clear();
 
     // Most pictures are found here, and cost a look-up.
@@ -176,6 +194,7 @@ std::span<const AtlasRegion> Atlas::Picture(const Sprite& sprite, float scale, c
     if (isNew) {
         const Layout layout = LayoutOf(sprite, step);
         entry.isTiled = layout.IsTiled();
+        entry.sheet = _sheet;
         if (!entry.isTiled) {
             entry.job = _queue.Add(
                 [svg = sprite.Svg(), size = sprite.Size(), layout] {
@@ -212,7 +231,7 @@ std::span<const AtlasRegion> Atlas::Picture(const Sprite& sprite, float scale, c
 }
 
 const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline, bool needed) {
-    return FindOrAdd(Key(Kind::Glyph, code, pixelSize, outline), needed, false,
+    return FindOrAdd(Key(Kind::Glyph, code, pixelSize, outline, _sheet), needed, false,
                      [code, pixelSize, outline] {
                          return [&font = Font::Get(), code, pixelSize, outline] {
                              const auto [bitmap, pen] = font.Rasterize(code, pixelSize, outline);
@@ -223,44 +242,58 @@ const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline, bool 
         .region;
 }
 
-const AtlasRegion& Atlas::White() {
-    const std::uint64_t key = Key(Kind::White, 0, 0);
-    Entry& entry = FindOrAdd(key, true, false, [] {
-        return [] {
-            Bitmap bitmap(Size2{1, 1});
-            bitmap.At(0, 0) = {255, 255, 255, 255};
-            return Trimmed(bitmap, wholePicture);
-        };
-    });
-    if (entry.job) {
-        Take(key, entry);
-        std::erase(_needed, key);
-    }
-    return entry.region;
+AtlasRegion Atlas::White(const SDL_Texture* drawnFrom) {
+    if (const Page* page = PageOf(drawnFrom)) return {page->texture.get(), whiteTexels, wholePicture};
+    const Page* newest = NewestPage(_sheet);
+    return {(newest ? *newest : NewPage(_sheet)).texture.get(), whiteTexels, wholePicture};
 }
 
 void Atlas::Finish() {
-    for (const std::uint64_t key : std::exchange(_needed, {})) {
-        Entry& entry = _entries.at(key);
-        if (entry.job) Take(key, entry);
-    }
+    std::vector<std::uint64_t> ready = std::exchange(_needed, {});
     // All that is ready at once: a texture changed in many frames running makes the software driver hold copies of it.
     std::erase_if(_ahead, [&](std::uint64_t key) {
         const auto found = _entries.find(key);
         if (found == _entries.end() || !found->second.job) return true;
         if (!found->second.job->IsDone()) return false;
-        Take(key, found->second);
+        ready.push_back(key);
         return true;
     });
+    MakeRoom(ready);
+    for (const std::uint64_t key : ready) {
+        Entry& entry = _entries.at(key);
+        if (entry.job) Take(key, entry);
+    }
+}
+
+/// What the world shows changes with the scene, and what a new scene brings at once is packed together in a page of
+/// its own if it does not fit below what is in the newest: a fight's figures drawn from two pages would switch between
+/// them from one limb to the next.
+void Atlas::MakeRoom(std::span<const std::uint64_t> keys) {
+    for (const Sheet sheet : {Sheet::World, Sheet::Apart}) {
+        const Page* newest = NewestPage(sheet);
+        if (!newest) continue;
+        long area = 0;
+        for (const std::uint64_t key : keys) {
+            const Entry& entry = _entries.at(key);
+            if (entry.sheet != sheet || entry.isTile || !entry.job) continue;
+            try {
+                if (const Raster& raster = entry.job->Wait(); raster.pixels)
+                    area += long{raster.pixels->Size().x} * ShelfHeight(raster.pixels->Size().y);
+            } catch (...) {
+                // Reported where it is packed.
+            }
+        }
+        if (area > long{pageSize - newest->freeTop} * pageSize) NewPage(sheet);
+    }
 }
 
 /// Packs a raster that is ready or waits for it. One that cannot be made is reported once and stays empty.
 void Atlas::Take(std::uint64_t key, Entry& entry) {
     const std::shared_ptr<RasterQueue::Job> job = std::move(entry.job);
-    Log::Contain("rasterising", [&] { entry.region = Store(job->Wait(), entry.isTile, key); });
+    Log::Contain("rasterising", [&] { entry.region = Store(job->Wait(), entry, key); });
 }
 
-AtlasRegion Atlas::Store(const Raster& raster, bool isTile, std::uint64_t key) {
+AtlasRegion Atlas::Store(const Raster& raster, const Entry& entry, std::uint64_t key) {
     if (!raster.pixels) return {};
     const Bitmap& cut = *raster.pixels;
     const Size2 size = cut.Size();
@@ -268,11 +301,12 @@ AtlasRegion Atlas::Store(const Raster& raster, bool isTile, std::uint64_t key) {
     SDL_Texture* texture = nullptr;
     Size2 corner{0, 0};
     Vec2 textureSize = size;
-    if (isTile) {
+    if (entry.isTile) {
         std::tie(texture, corner) = PlaceTile(key);
         textureSize = Vec2{pageSize};
     } else {
-        Shelf& shelf = ShelfFor(size);
+        Shelf& shelf = ShelfFor(size, entry.sheet);
+        PageOf(shelf.page)->lastPacked = _frame;
         texture = shelf.page;
         corner = shelf.next;
         textureSize = Vec2{pageSize};
@@ -299,18 +333,37 @@ std::pair<SDL_Texture*, Size2> Atlas::PlaceTile(std::uint64_t key) {
     return {page.texture.get(), {0, 0}};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(Size2 size) {
-    const int grain = size.y <= 64 ? 8 : 32;
-    const int height = (size.y + grain - 1) / grain * grain;
+Atlas::Shelf& Atlas::ShelfFor(Size2 size, Sheet sheet) {
+    const int height = ShelfHeight(size.y);
+    Page* newest = NewestPage(sheet);
+    // The canvas is much the same from one scene to the next, and its pages are filled wherever there is room; the
+    // world's only in the newest page, which holds what the present scene brought.
     for (Shelf& shelf : _shelves)
-        if (shelf.height == height && shelf.next.x + size.x <= pageSize) return shelf;
+        if (shelf.sheet == sheet && shelf.height == height && shelf.next.x + size.x <= pageSize &&
+            (sheet == Sheet::Canvas || shelf.page == newest->texture.get()))
+            return shelf;
 
-    if (_pages.empty() || _freeTop + height > pageSize) {
-        _pages.push_back(MakeTexture({pageSize, pageSize}));
-        _freeTop = 0;
-    }
-    _freeTop += height;
-    return _shelves.emplace_back(Shelf{_pages.back().get(), {0, _freeTop - height}, height});
+    Page& page = !newest || newest->freeTop + height > pageSize ? NewPage(sheet) : *newest;
+    page.freeTop += height;
+    return _shelves.emplace_back(Shelf{page.texture.get(), sheet, {0, page.freeTop - height}, height});
+}
+
+Atlas::Page* Atlas::NewestPage(Sheet sheet) {
+    const auto newest = std::ranges::find(_pages | std::views::reverse, sheet, &Page::sheet);
+    return newest == _pages.rend() ? nullptr : &*newest;
+}
+
+Atlas::Page* Atlas::PageOf(const SDL_Texture* texture) {
+    const auto page = std::ranges::find(_pages, texture, [](const Page& candidate) { return candidate.texture.get(); });
+    return page == _pages.end() ? nullptr : &*page;
+}
+
+Atlas::Page& Atlas::NewPage(Sheet sheet) {
+    Page& page = _pages.emplace_back(Page{MakeTexture({pageSize, pageSize}), sheet, whiteSize, _frame});
+    const std::vector<Pixel> white(whiteSize * whiteSize, Pixel{255, 255, 255, 255});
+    const SDL_Rect place{0, 0, whiteSize, whiteSize};
+    SDL_UpdateTexture(page.texture.get(), &place, white.data(), whiteSize * static_cast<int>(sizeof(Pixel)));
+    return page;
 }
 
 Atlas::Texture Atlas::MakeTexture(Size2 size) const {
@@ -331,7 +384,7 @@ size_t Atlas::TileCount() const {
 
 void Atlas::BeginFrame() {
     ++_frame;
-    if (_pages.size() > mostPages) return Clear();
+    LetPagesGo();
     Finish();
 
     for (TilePage& page : _tilePages) {
@@ -346,6 +399,36 @@ void Atlas::BeginFrame() {
     std::erase_if(_tilePages, [](const TilePage& page) {
         return std::ranges::all_of(page.places, [](std::uint64_t key) { return key == 0; });
     });
+}
+
+/// Beyond the most pages, the one drawn from longest ago is let go with what it holds; if every one was drawn from in
+/// the last frame, packing starts afresh.
+void Atlas::LetPagesGo() {
+    if (_pages.size() <= mostPages && _frame % framesToKeepTiles != 0) return;
+    for (;;) {
+        std::unordered_map<const SDL_Texture*, std::uint64_t> lastUsed;
+        for (const Page& page : _pages) lastUsed[page.texture.get()] = page.lastPacked;
+        for (const auto& [key, entry] : _entries)
+            if (!entry.isTile && entry.region.texture)
+                lastUsed[entry.region.texture] = std::max(lastUsed[entry.region.texture], entry.lastUsed);
+        const auto unseen = std::ranges::find_if(_pages, [&](const Page& page) {
+            return page.sheet != Sheet::Canvas && lastUsed[page.texture.get()] + framesToKeepWorld < _frame;
+        });
+        if (unseen != _pages.end()) {
+            LetGo(unseen->texture.get());
+            continue;
+        }
+        if (_pages.size() <= mostPages) return;
+        const auto oldest = std::ranges::min_element(lastUsed, {}, [](const auto& page) { return page.second; });
+        if (oldest->second + 1 >= _frame) return Clear();
+        LetGo(oldest->first);
+    }
+}
+
+void Atlas::LetGo(const SDL_Texture* texture) {
+    std::erase_if(_entries, [&](const auto& entry) { return entry.second.region.texture == texture; });
+    std::erase_if(_shelves, [&](const Shelf& shelf) { return shelf.page == texture; });
+    std::erase_if(_pages, [&](const Page& page) { return page.texture.get() == texture; });
 }
 
 void Atlas::Clear() {

@@ -38,11 +38,17 @@ struct Placement {
     const Rect& near;
 };
 
+/// Which pages a new raster is packed into. The world and the canvas over it are each drawn in their own order, and
+/// rasters of one kept apart from the other's leave each drawn from few pages, rather than switching between them from
+/// one quad to the next. `Apart` is for a part of the world packed apart from the rest (`Node::packedApart`).
+enum class Sheet : std::uint8_t { Canvas, World, Apart };
+
 /// Rasterises sprites and glyphs on first use and packs them together into a few large textures, so that most of a
 /// frame is drawn from one. The rasterising is done by the threads of a `RasterQueue`: what a frame asks for first is
 /// empty until `Finish`, which waits for all of it at once, so that the pictures of a window that opens are
 /// rasterised side by side. A picture too large to pack is cut into tiles, which take the places of a grid in textures
-/// of their own, and of which only those on screen or near it are kept.
+/// of their own, and of which only those on screen or near it are kept. Pages that have long gone undrawn are let go
+/// with what they hold.
 class Atlas {
 public:
     Atlas(SDL_Renderer& renderer, RasterQueue& queue);
@@ -53,14 +59,19 @@ public:
     std::span<const AtlasRegion> Picture(const Sprite& sprite, float scale, const Placement& placement,
                                          bool needed = true);
     const AtlasRegion& Glyph(char32_t code, int pixelSize, int outline, bool needed = true);
-    const AtlasRegion& White();
+    /// A white texel for plain boxes: the one in `drawnFrom` if that is a page, so that a box between pictures of one
+    /// page does not switch textures, or else one in the newest page of the sheet.
+    AtlasRegion White(const SDL_Texture* drawnFrom = nullptr);
+
+    /// Where what is asked for next is packed, if it is new.
+    void SetSheet(Sheet sheet) { _sheet = sheet; }
 
     /// Whether something asked for in this frame is still being rasterised, and so drawn as empty until `Finish`.
     bool IsWaiting() const { return !_needed.empty(); }
     /// Waits for what this frame asked for and packs it, with what was rasterised ahead and is ready.
     void Finish();
 
-    /// Frees what has piled up. Regions stay valid from one call to the next.
+    /// Frees what has piled up, and pages long undrawn. Regions stay valid from one call to the next.
     void BeginFrame();
     void Clear();
 
@@ -71,9 +82,19 @@ public:
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
+    /// A texture of rasters packed in shelves, from the top down, below a white texel of its own.
+    struct Page {
+        Texture texture;
+        Sheet sheet;
+        int freeTop = 0;
+        /// The frame that last packed into it.
+        std::uint64_t lastPacked = 0;
+    };
+
     /// A row of a page, filled from the left with rasters of about its height.
     struct Shelf {
         SDL_Texture* page;
+        Sheet sheet;
         Size2 next;
         int height;
     };
@@ -91,6 +112,7 @@ private:
         std::uint64_t lastUsed = 0;
         /// While it is being rasterised.
         std::shared_ptr<RasterQueue::Job> job;
+        Sheet sheet = Sheet::Canvas;
         bool isTile = false;
         /// Stands for a picture that is drawn in tiles, which have entries of their own.
         bool isTiled = false;
@@ -101,10 +123,16 @@ private:
     Entry& FindOrAdd(std::uint64_t key, bool needed, bool isTile, const Make& make);
     void Use(std::uint64_t key, Entry& entry, bool needed);
     void Take(std::uint64_t key, Entry& entry);
-    AtlasRegion Store(const Raster& raster, bool isTile, std::uint64_t key);
+    AtlasRegion Store(const Raster& raster, const Entry& entry, std::uint64_t key);
     /// The page of tiles and the corner of the place that a new tile takes.
     std::pair<SDL_Texture*, Size2> PlaceTile(std::uint64_t key);
-    Shelf& ShelfFor(Size2 size);
+    Shelf& ShelfFor(Size2 size, Sheet sheet);
+    Page* NewestPage(Sheet sheet);
+    Page* PageOf(const SDL_Texture* texture);
+    Page& NewPage(Sheet sheet);
+    void MakeRoom(std::span<const std::uint64_t> keys);
+    void LetPagesGo();
+    void LetGo(const SDL_Texture* page);
     Texture MakeTexture(Size2 size) const;
 
     SDL_Renderer& _renderer;
@@ -114,9 +142,9 @@ private:
     std::vector<std::uint64_t> _needed;
     /// Asked for ahead of need and not packed yet.
     std::vector<std::uint64_t> _ahead;
-    std::vector<Texture> _pages;
+    std::vector<Page> _pages;
     std::vector<Shelf> _shelves;
-    int _freeTop = 0;
+    Sheet _sheet = Sheet::Canvas;
     std::vector<TilePage> _tilePages;
     std::vector<AtlasRegion> _shown;
     std::uint64_t _frame = 0;

@@ -49,7 +49,7 @@ void Painter::Tile(const Affine& toPixels, const Rect& box, SDL_Texture* texture
 }
 
 void Painter::Solid(const Affine& toPixels, const Rect& box, Color color) {
-    const AtlasRegion& white = _atlas.White();
+    const AtlasRegion white = _atlas.White(_list.batches.empty() ? nullptr : _list.batches.back().texture);
     // Cut down here, because SDL's software renderer drops a one-pixel texture of which the clip leaves less than half.
     const Rect shown = box.Intersection(toPixels.Inverse().Bounds(_clip));
     if (!shown.IsEmpty()) Quad(toPixels, shown, white.texture, white.uv, color);

@@ -82,13 +82,15 @@ void Renderer::Paint(Painter& painter) {
     _hidden.clear();
     painter.SetClip(screen.ToPixels().Bounds(screen.Bounds()));
     PaintWorld(painter);
-    if (const Canvas* canvas = Canvas::Main()) PaintCanvas(painter, canvas->GetNode(), screen.ToPixels(), Color::white);
+    if (const Canvas* canvas = Canvas::Main())
+        PaintCanvas(painter, canvas->GetNode(), screen.ToPixels(), Color::white, Sheet::Canvas);
 }
 
 void Renderer::PaintWorld(Painter& painter) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Screen& screen = Screen::Get();
+    _atlas.SetSheet(Sheet::World);
     painter.Solid(screen.ToPixels(), screen.Bounds(), camera->background);
 
     _worldItems.clear();
@@ -96,30 +98,33 @@ void Renderer::PaintWorld(Painter& painter) {
     const Canvas* canvas = Canvas::Main();
     const Affine view = screen.ToPixels() * camera->View();
     for (const auto& node : Scene::Get().Root().Children())
-        if (!canvas || node.get() != &canvas->GetNode()) CollectWorld(*node, view, 1);
+        if (!canvas || node.get() != &canvas->GetNode()) CollectWorld(*node, view, 1, Sheet::World);
 
     std::sort(_worldOrder.begin(), _worldOrder.end());
     for (const WorldOrder& order : _worldOrder) {
         const WorldItem& item = _worldItems[order.item];
+        _atlas.SetSheet(item.sheet);
         item.drawable->Draw(painter, item.toPixels, Color::white.WithAlpha(item.opacity));
     }
 }
 
-void Renderer::CollectWorld(const Node& node, const Affine& parent, float opacity) {
+void Renderer::CollectWorld(const Node& node, const Affine& parent, float opacity, Sheet sheet) {
     opacity *= node.opacity;
     if (!node.IsActive() || opacity <= 0) return;
     const Affine toPixels = parent * node.LocalTransform();
+    if (node.packedApart) sheet = Sheet::Apart;
     if (Drawable* drawable = node.GetDrawable(); drawable && drawable->IsLive()) {
         _worldOrder.push_back({drawable->DrawingDepth(), _worldItems.size()});
-        _worldItems.push_back({drawable, toPixels, opacity});
+        _worldItems.push_back({drawable, toPixels, opacity, sheet});
     }
-    for (const auto& child : node.Children()) CollectWorld(*child, toPixels, opacity);
+    for (const auto& child : node.Children()) CollectWorld(*child, toPixels, opacity, sheet);
 }
 
-void Renderer::PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint) {
+void Renderer::PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint, Sheet sheet) {
     tint.a *= node.opacity;
+    if (node.packedApart) sheet = Sheet::Apart;
     if (!node.IsActive() || tint.a <= 0) {
-        _hidden.push_back({&node, parent});
+        _hidden.push_back({&node, parent, sheet});
         return;
     }
     Affine toPixels = parent * node.LocalTransform();
@@ -130,13 +135,14 @@ void Renderer::PaintCanvas(Painter& painter, const Node& node, const Affine& par
         toPixels.linear *= pressedScale;
         tint = tint * pressedTint;
     }
+    _atlas.SetSheet(sheet);
     if (Drawable* drawable = node.GetDrawable(); drawable && drawable->IsLive())
         drawable->Draw(painter, toPixels, tint);
 
     const Rect outerClip = painter.Clip();
     if (box.clipsChildren) painter.SetClip(outerClip.Intersection(toPixels.Bounds(box.Bounds())));
     if (!painter.Clip().IsEmpty())
-        for (const auto& child : node.Children()) PaintCanvas(painter, *child, toPixels, tint);
+        for (const auto& child : node.Children()) PaintCanvas(painter, *child, toPixels, tint, sheet);
     painter.SetClip(outerClip);
 }
 
@@ -162,17 +168,19 @@ void Renderer::PaintAhead() {
         _aheadList.vertices.clear();
         _aheadList.batches.clear();
         // The scene is only read, but for the layout of what is hidden, which is what showing it would do first.
-        PaintHidden(painter, const_cast<Node&>(*hidden.node), hidden.parent);
+        PaintHidden(painter, const_cast<Node&>(*hidden.node), hidden.parent, hidden.sheet);
     }
 }
 
-void Renderer::PaintHidden(Painter& painter, Node& node, const Affine& parent) {
+void Renderer::PaintHidden(Painter& painter, Node& node, const Affine& parent, Sheet sheet) {
     if (!node.IsActive()) Layout::UpdateHidden(node);
     const Affine toPixels = parent * node.LocalTransform();
     if (toPixels.IsFlat() || node.Box().Size() == Vec2{0, 0}) return;
+    if (node.packedApart) sheet = Sheet::Apart;
+    _atlas.SetSheet(sheet);
     if (Drawable* drawable = node.GetDrawable(); drawable && drawable->IsEnabled())
         drawable->Draw(painter, toPixels, Color::white);
-    for (const auto& child : node.Children()) PaintHidden(painter, *child, toPixels);
+    for (const auto& child : node.Children()) PaintHidden(painter, *child, toPixels, sheet);
 }
 
 void Renderer::Submit(const DrawList& list) {

@@ -43,12 +43,14 @@ private:
         Drawable* drawable;
         Affine toPixels;
         float opacity;
+        Sheet sheet;
     };
 
     /// A part of the canvas that is not shown, under a part that is, with what leads to it.
     struct Hidden {
         const Node* node;
         Affine parent;
+        Sheet sheet;
     };
 
     /// The key by which the world's things are drawn back to front.
@@ -60,12 +62,12 @@ private:
     };
 
     void PaintWorld(Painter& painter);
-    void CollectWorld(const Node& node, const Affine& parent, float opacity);
-    void PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint);
+    void CollectWorld(const Node& node, const Affine& parent, float opacity, Sheet sheet);
+    void PaintCanvas(Painter& painter, const Node& node, const Affine& parent, Color tint, Sheet sheet);
     /// Paints a few hidden parts of the canvas ahead, as they would look if shown now, so that their pictures and
     /// glyphs are rasterised by the time they open.
     void PaintAhead();
-    void PaintHidden(Painter& painter, Node& node, const Affine& parent);
+    void PaintHidden(Painter& painter, Node& node, const Affine& parent, Sheet sheet);
     void Submit(const DrawList& list);
 
     void Paint(Painter& painter);

@@ -16,6 +16,7 @@ void Node::Configure(Attributes& attributes) {
     attributes.Read("scale", scale);
     attributes.Read("rotation", rotation);
     attributes.Read("opacity", opacity);
+    attributes.Read("packedApart", packedApart);
     if (bool active = true; attributes.Read("active", active)) SetActive(active);
     _box.Configure(attributes);
 }

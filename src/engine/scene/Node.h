@@ -27,6 +27,9 @@ public:
     float rotation = 0;
     /// Fades the node with everything below it.
     float opacity = 1;
+    /// The pictures of this node and of all below it are packed apart from the rest, for a part that comes and goes as
+    /// a whole, such as a battlefield and the bars over its units, to be drawn from few textures.
+    bool packedApart = false;
 
     // The tree
 

@@ -236,14 +236,65 @@ TEST_F(RendererTest, WhatIsPaintedAheadWhileHiddenLooksAsItWouldHaveInTheFrameTh
     EXPECT_EQ(different, 0);
 }
 
-TEST_F(RendererTest, ACrowdOfFiguresWithNamesIsOneDrawCall) {
+TEST_F(RendererTest, ACrowdOfFiguresIsOneDrawCallAndTheirNamesAnother) {
     for (int i = 0; i < 100; ++i) {
         Make(fmt::format(R"(<Include src="Prefabs/Role/勇者" x="{}"/>)", i % 5 - 2));
         MakeUi(fmt::format(R"(<Card><Text text="勇者 {}"/></Card>)", i));
     }
     const DrawList& list = renderer.Prepare();
     EXPECT_GT(list.vertices.size(), 4000u);
-    EXPECT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches.size(), 2u);
+}
+
+/// The textures that a frame's batches switch between, in the order drawn, each switch once.
+std::vector<SDL_Texture*> Switches(const DrawList& list) {
+    std::vector<SDL_Texture*> textures;
+    for (const DrawList::Batch& batch : list.batches)
+        if (textures.empty() || textures.back() != batch.texture) textures.push_back(batch.texture);
+    return textures;
+}
+
+TEST_F(RendererTest, AFieldThatOpensOverAFullPageIsDrawnFromOneWithItsBars) {
+    // The map: a dot and twenty large pictures, which leave the first page with room for few more.
+    WriteAsset("Dot.svg", R"(<svg width="20" height="20"><circle cx="10" cy="10" r="10" fill="#FFF"/></svg>)");
+    Make(R"(<SpriteRenderer sprite="Dot"/>)");
+    for (int i = 0; i < 20; ++i) {
+        WriteAsset(fmt::format("Block{}.svg", i),
+                   fmt::format(R"(<svg width="400" height="400"><rect width="400" height="400" fill="#{:06X}"/></svg>)",
+                               0x102030 + i));
+        Make(fmt::format(R"(<SpriteRenderer sprite="Block{}"/>)", i));
+    }
+    renderer.Prepare();
+
+    // A fight opens: each unit is a picture of its own with the dot over it, and a bar over it on the canvas.
+    Node& field = Make(R"(<Node packedApart="true"/>)");
+    Node& bars = MakeUi(R"(<Node packedApart="true"/>)");
+    for (int i = 0; i < 60; ++i) {
+        WriteAsset(fmt::format("Bit{}.svg", i),
+                   fmt::format(R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50" fill="#{:06X}"/></svg>)",
+                               0x405060 + i));
+        MakeUnder(field, fmt::format(R"(<Node><SpriteRenderer sprite="Bit{}" order="{}"/>
+            <SpriteRenderer sprite="Dot" order="{}"/></Node>)",
+                                     i, 2 * i, 2 * i + 1));
+        MakeUnder(bars, R"(<Card width="60" height="8"/>)");
+    }
+    const std::vector<SDL_Texture*> switches = Switches(renderer.Prepare());
+    // The map's page, then the field's for its units and again for their bars.
+    EXPECT_EQ(switches.size(), 2u);
+    EXPECT_LE(renderer.TextureCount(), 2u);
+}
+
+TEST_F(RendererTest, AFieldsPageGoesOnceUnseenForAFewSecondsAndTheRestStays) {
+    Make(R"(<SpriteRenderer sprite="Square"/>)");
+    Node& field = Make(R"(<Node packedApart="true"><SpriteRenderer sprite="Square" x="1"/></Node>)");
+    renderer.Prepare();
+    const size_t withField = renderer.TextureCount();
+    field.Destroy();
+    for (int i = 0; i < 120; ++i) renderer.Prepare();
+    EXPECT_EQ(renderer.TextureCount(), withField) << "went as soon as it was out of sight";
+    for (int i = 0; i < 120; ++i) renderer.Prepare();
+    EXPECT_EQ(renderer.TextureCount(), withField - 1);
+    EXPECT_FALSE(renderer.WaitedForRasters()) << "what stayed on screen was let go with it";
 }
 
 }  // namespace
