@@ -1,7 +1,7 @@
 #include "Drawing.h"
 
+#include <algorithm>
 #include <chrono>
-#include <map>
 #include <thread>
 
 #include "support/Drive.h"
@@ -20,12 +20,14 @@ void PlayShown(Drawing& drawing, float seconds) {
 }
 
 DrawList ByTexture(const DrawList& frame, Size2 pixels) {
-    std::map<SDL_Texture*, std::vector<DrawList::Vertex>> quads;
+    // In the order in which the frame first draws from each, so that what covers the screen stays below the rest.
+    std::vector<std::pair<SDL_Texture*, std::vector<DrawList::Vertex>>> quads;
     for (const DrawList::Batch& batch : frame.batches) {
         if (batch.clip.IsEmpty()) continue;
+        auto found = std::ranges::find(quads, batch.texture, [](const auto& texture) { return texture.first; });
+        if (found == quads.end()) found = quads.insert(quads.end(), {batch.texture, {}});
         const auto first = frame.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
-        quads[batch.texture].insert(quads[batch.texture].end(), first,
-                                    first + static_cast<std::ptrdiff_t>(batch.vertexCount));
+        found->second.insert(found->second.end(), first, first + static_cast<std::ptrdiff_t>(batch.vertexCount));
     }
     DrawList floor;
     for (const auto& [texture, vertices] : quads) {

@@ -24,7 +24,8 @@ struct Drawing {
 /// second as the main loop does: a player who looks at the screen for a moment before tapping.
 void PlayShown(Drawing& drawing, float seconds);
 
-/// The quads of a frame in one batch for each texture and no clip: the fewest calls that can draw them.
+/// The quads of a frame in one batch for each texture and no clip, in the order in which the frame first draws from
+/// each: the fewest calls that can draw them.
 DrawList ByTexture(const DrawList& frame, Size2 pixels);
 
 }  // namespace kelvarin
