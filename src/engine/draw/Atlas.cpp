@@ -243,9 +243,11 @@ const AtlasRegion& Atlas::Glyph(char32_t code, int pixelSize, int outline, bool 
 }
 
 AtlasRegion Atlas::White(const SDL_Texture* drawnFrom) {
-    if (const Page* page = PageOf(drawnFrom)) return {page->texture.get(), whiteTexels, wholePicture};
-    const Page* newest = NewestPage(_sheet);
-    return {(newest ? *newest : NewPage(_sheet)).texture.get(), whiteTexels, wholePicture};
+    Page* page = PageOf(drawnFrom);
+    if (!page) page = NewestPage(_sheet);
+    if (!page) page = &NewPage(_sheet);
+    page->lastUsed = _frame;
+    return {page->texture.get(), whiteTexels, wholePicture};
 }
 
 void Atlas::Finish() {
@@ -306,7 +308,7 @@ AtlasRegion Atlas::Store(const Raster& raster, const Entry& entry, std::uint64_t
         textureSize = Vec2{pageSize};
     } else {
         Shelf& shelf = ShelfFor(size, entry.sheet);
-        PageOf(shelf.page)->lastPacked = _frame;
+        PageOf(shelf.page)->lastUsed = _frame;
         texture = shelf.page;
         corner = shelf.next;
         textureSize = Vec2{pageSize};
@@ -407,7 +409,7 @@ void Atlas::LetPagesGo() {
     if (_pages.size() <= mostPages && _frame % framesToKeepTiles != 0) return;
     for (;;) {
         std::unordered_map<const SDL_Texture*, std::uint64_t> lastUsed;
-        for (const Page& page : _pages) lastUsed[page.texture.get()] = page.lastPacked;
+        for (const Page& page : _pages) lastUsed[page.texture.get()] = page.lastUsed;
         for (const auto& [key, entry] : _entries)
             if (!entry.isTile && entry.region.texture)
                 lastUsed[entry.region.texture] = std::max(lastUsed[entry.region.texture], entry.lastUsed);

@@ -87,8 +87,9 @@ private:
         Texture texture;
         Sheet sheet;
         int freeTop = 0;
-        /// The frame that last packed into it.
-        std::uint64_t lastPacked = 0;
+        /// The frame that last packed into it or drew a plain box from it; when its pictures were last drawn is in
+        /// their entries.
+        std::uint64_t lastUsed = 0;
     };
 
     /// A row of a page, filled from the left with rasters of about its height.

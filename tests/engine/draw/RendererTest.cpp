@@ -297,5 +297,16 @@ TEST_F(RendererTest, AFieldsPageGoesOnceUnseenForAFewSecondsAndTheRestStays) {
     EXPECT_FALSE(renderer.WaitedForRasters()) << "what stayed on screen was let go with it";
 }
 
+TEST_F(RendererTest, APageThatTheBackdropIsDrawnFromStaysWithWhatItHolds) {
+    // The camera's backdrop is a plain box from the world's page, in every frame.
+    Node& square = Make(R"(<SpriteRenderer sprite="Square"/>)");
+    renderer.Prepare();
+    square.SetActive(false);
+    for (int i = 0; i < 300; ++i) renderer.Prepare();
+    square.SetActive(true);
+    renderer.Prepare();
+    EXPECT_FALSE(renderer.WaitedForRasters());
+}
+
 }  // namespace
 }  // namespace kelvarin
