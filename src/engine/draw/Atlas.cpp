@@ -1,7 +1,5 @@
 #include "engine/draw/Atlas.h"
 
-#include <ranges>
-
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -351,8 +349,9 @@ Atlas::Shelf& Atlas::ShelfFor(Size2 size, Sheet sheet) {
 }
 
 Atlas::Page* Atlas::NewestPage(Sheet sheet) {
-    const auto newest = std::ranges::find(_pages | std::views::reverse, sheet, &Page::sheet);
-    return newest == _pages.rend() ? nullptr : &*newest;
+    for (auto page = _pages.rbegin(); page != _pages.rend(); ++page)
+        if (page->sheet == sheet) return &*page;
+    return nullptr;
 }
 
 Atlas::Page* Atlas::PageOf(const SDL_Texture* texture) {
