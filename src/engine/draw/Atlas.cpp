@@ -14,10 +14,12 @@ constexpr int pageSize = 2048;
 constexpr size_t mostPages = 6;
 constexpr int largestPacked = 600;
 /// The side of a large picture's tiles, before the border of one pixel that each has for filtering, and of the places
-/// for them in a page of tiles.
+/// for them in a texture of tiles. Those are small, four tiles each: the software driver clears a new texture through
+/// and through, some 13 ms for a page, and a texture of sixteen places held on to for the last few wasted most of it.
 constexpr int tileSize = 510;
 constexpr int tilePlace = tileSize + 2;
-constexpr int tilePlacesAcross = pageSize / tilePlace;
+constexpr int tilePlacesAcross = 2;
+constexpr int tilePageSize = tilePlace * tilePlacesAcross;
 constexpr float largestRaster = 4000;
 /// A tile that has been neither on screen nor near it for this many frames is let go.
 constexpr std::uint64_t framesToKeepTiles = 60;
@@ -303,7 +305,7 @@ AtlasRegion Atlas::Store(const Raster& raster, const Entry& entry, std::uint64_t
     Vec2 textureSize = size;
     if (entry.isTile) {
         std::tie(texture, corner) = PlaceTile(key);
-        textureSize = Vec2{pageSize};
+        textureSize = Vec2{tilePageSize};
     } else {
         Shelf& shelf = ShelfFor(size, entry.sheet);
         PageOf(shelf.page)->lastUsed = _frame;
@@ -327,8 +329,8 @@ std::pair<SDL_Texture*, Size2> Atlas::PlaceTile(std::uint64_t key) {
             return {page.texture.get(), Size2{index % tilePlacesAcross, index / tilePlacesAcross} * tilePlace};
         }
     }
-    TilePage& page = _tilePages.emplace_back(
-        TilePage{MakeTexture({pageSize, pageSize}), std::vector<std::uint64_t>(tilePlacesAcross * tilePlacesAcross)});
+    TilePage& page = _tilePages.emplace_back(TilePage{MakeTexture({tilePageSize, tilePageSize}),
+                                                      std::vector<std::uint64_t>(tilePlacesAcross * tilePlacesAcross)});
     page.places[0] = key;
     return {page.texture.get(), {0, 0}};
 }
@@ -336,14 +338,22 @@ std::pair<SDL_Texture*, Size2> Atlas::PlaceTile(std::uint64_t key) {
 Atlas::Shelf& Atlas::ShelfFor(Size2 size, Sheet sheet) {
     const int height = ShelfHeight(size.y);
     Page* newest = NewestPage(sheet);
-    // The canvas is much the same from one scene to the next, and its pages are filled wherever there is room; the
-    // world's only in the newest page, which holds what the present scene brought.
+    // The canvas is much the same from one scene to the next, and its pages are filled wherever there is room, on a
+    // shelf or below the last; the world's only in the newest page, which holds what the present scene brought.
     for (Shelf& shelf : _shelves)
         if (shelf.sheet == sheet && shelf.height == height && shelf.next.x + size.x <= pageSize &&
             (sheet == Sheet::Canvas || shelf.page == newest->texture.get()))
             return shelf;
 
-    Page& page = !newest || newest->freeTop + height > pageSize ? NewPage(sheet) : *newest;
+    const auto hasRoom = [&](const Page* page) { return page && page->freeTop + height <= pageSize; };
+    Page* roomy = newest;
+    if (sheet == Sheet::Canvas)
+        for (Page& page : _pages)
+            if (page.sheet == sheet && hasRoom(&page)) {
+                roomy = &page;
+                break;
+            }
+    Page& page = hasRoom(roomy) ? *roomy : NewPage(sheet);
     page.freeTop += height;
     return _shelves.emplace_back(Shelf{page.texture.get(), sheet, {0, page.freeTop - height}, height});
 }

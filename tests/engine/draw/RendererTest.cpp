@@ -284,6 +284,27 @@ TEST_F(RendererTest, AFieldThatOpensOverAFullPageIsDrawnFromOneWithItsBars) {
     EXPECT_LE(renderer.TextureCount(), 2u);
 }
 
+TEST_F(RendererTest, ACanvasPictureGoesBelowTheShelvesOfAnEarlierPageBeforeANewOne) {
+    // Nine large pictures, three to a shelf, nearly fill the canvas's first page; a tenth opens a second. The world's
+    // page holds the camera's backdrop.
+    for (int i = 0; i < 10; ++i) {
+        WriteAsset(fmt::format("Panel{}.svg", i),
+                   fmt::format(R"(<svg width="590" height="590"><rect width="590" height="590" fill="#{:06X}"/></svg>)",
+                               0x203040 + i));
+        MakeUi(fmt::format(R"(<Image sprite="Panel{}" width="1180" height="1180"/>)", i));
+    }
+    renderer.Prepare();
+    ASSERT_EQ(renderer.TextureCount(), 3u);
+
+    // A small one fits below the first page's shelves.
+    WriteAsset("Dot.svg", R"(<svg width="20" height="20"><circle cx="10" cy="10" r="10" fill="#FFF"/></svg>)");
+    MakeUi(R"(<Image sprite="Dot" width="40" height="40"/>)");
+    const std::vector<SDL_Texture*> switches = Switches(renderer.Prepare());
+    ASSERT_EQ(switches.size(), 4u);
+    EXPECT_EQ(switches.back(), switches[1]);
+    EXPECT_EQ(renderer.TextureCount(), 3u);
+}
+
 TEST_F(RendererTest, AFieldsPageGoesOnceUnseenForAFewSecondsAndTheRestStays) {
     Make(R"(<SpriteRenderer sprite="Square"/>)");
     Node& field = Make(R"(<Node packedApart="true"><SpriteRenderer sprite="Square" x="1"/></Node>)");
